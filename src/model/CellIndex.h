@@ -1,0 +1,63 @@
+// Indexes of the 115 quantity cells and their groups. Names follow the compression spring where
+// the types share a cell; the other types' meanings are noted where they differ.
+#pragma once
+
+namespace dodovir::Cell {
+
+constexpr int Count = 115;
+
+// Cell 0 (text), 1..8 (yes/no), 9..10 (grades), 11..112 (numbers), 113..114 (eye shapes).
+constexpr int FirstBool = 1, LastBool = 8;
+constexpr int FirstGrade = 9, LastGrade = 10;
+constexpr int FirstFloat = 11, LastFloat = 112;
+constexpr int FirstEye = 113, LastEye = 114;
+
+constexpr int Arbeitstemperatur = 0;
+constexpr int Dauerfest = 1;
+constexpr int Geschliffen = 2;      // tension: "Mit Beiwert k"; torsion: double body
+constexpr int Kugelgestrahlt = 3;
+constexpr int MitBeiwertQ = 5;      // torsion: "Mit Beiwert q"
+constexpr int MitBeiwertK = 2;      // tension
+constexpr int DoppelterKoerper = 2; // torsion
+constexpr int WindLinks = 6;
+constexpr int RmFestBerechnet = 7;
+constexpr int NachBaumass = 8;
+constexpr int GradAbm = 9;
+constexpr int GradKraft = 10;
+
+constexpr int d = 11, Di = 12, D = 13, De = 14;
+constexpr int L0 = 20, L1 = 21, L2 = 22, Ln = 23, Lc = 24;   // torsion: Lk0 .. Lkn; tension Lk = 24
+constexpr int Alpha1 = 27;                                    // torsion
+constexpr int s1 = 28, s2 = 29, sn = 30, sc = 31, sh = 32;    // torsion: alpha 2, alpha n, alpha, beta 1, beta 2
+constexpr int F0 = 36, F1 = 37, F2 = 38, Fn = 39, Fc = 40;
+constexpr int M1 = 44, M2 = 45, Mn = 46;
+constexpr int R = 47;                                         // torsion: cMa
+constexpr int cFa = 48;
+constexpr int n = 50, nt = 51, ntMinusN = 52;
+constexpr int N = 88;                                         // torsion: RH
+constexpr int G = 96, E = 97, dMin = 98, dMax = 99, RmMin = 100, tauFaktor = 101, k = 102;
+constexpr int Oese1 = 113, Oese2 = 114;
+
+// A float group: its file key and its cells.
+struct TGroup {
+  const char* Key;
+  int First;
+  int Count;
+};
+
+// The float groups in file order.
+constexpr TGroup FloatGroups[] = {
+    {"DM", 11, 9},  {"LN", 20, 7},  {"FW", 27, 9},  {"KR", 36, 7},  {"MO", 43, 4},
+    {"FR", 47, 3},  {"WI", 50, 3},  {"ST", 53, 2},  {"VE", 55, 2},  {"AB", 57, 2},
+    {"SP", 59, 14}, {"KN", 73, 8},  {"DE", 81, 7},  {"EE", 88, 8},  {"RE", 96, 17},
+};
+
+// The input groups, whose cells alone may be Given, in MASTER order.
+constexpr TGroup InputGroups[] = {
+    {"DM", 11, 9}, {"LN", 20, 7}, {"FW", 27, 9}, {"KR", 36, 7},
+    {"MO", 43, 4}, {"FR", 47, 3}, {"WI", 50, 3},
+};
+
+constexpr bool IsInputCell(int index) { return index >= 11 && index <= 52; }
+
+}  // namespace dodovir::Cell

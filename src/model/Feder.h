@@ -1,0 +1,95 @@
+// The spring with its 115 quantity cells and the services all spring types share.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/BaseFeder.h"
+#include "model/CellIndex.h"
+#include "model/Cells.h"
+
+namespace dodovir {
+
+class IComboBox;
+struct TGoodmanData;     // filled by the calculation of each spring type
+struct TRelaxationData;  // filled by the calculation of each spring type
+
+// Working points of the force-travel characteristic for the diagrams.
+struct TCharacteristic {
+  double X[4] = {0, 0, 0, 0};  // travels (torsion: angles)
+  double Y[4] = {0, 0, 0, 0};  // forces (torsion: moments)
+  std::string Label;           // per point "travel symbol:force symbol;"
+  double A = 0;
+  double B = 0;
+};
+
+class TFeder : public TBaseFeder {
+public:
+  explicit TFeder(std::uint8_t art);
+  ~TFeder() override;
+
+  TWSCtrl WSCtrl;
+  IComboBox* DIN2076Combo = nullptr;
+
+  // Cell by index 0..114, as its base class; the typed accessors below assert the class.
+  TDataCtrl& Ctrl(int index);
+  const TDataCtrl& Ctrl(int index) const;
+  TStringCtrl& Text0() { return Temperature_; }
+  TBoolCtrl& Bool(int index);              // 1..8
+  const TBoolCtrl& Bool(int index) const;
+  TGGradCtrl& Grade(int index);            // 9..10
+  const TGGradCtrl& Grade(int index) const;
+  TFloatCtrl& Float(int index);            // 11..112
+  const TFloatCtrl& Float(int index) const;
+  TOeseCtrl& Eye(int index);               // 113..114
+  const TOeseCtrl& Eye(int index) const;
+
+  // Shorthands for the value of a float cell and of a bool cell.
+  double Val(int index) const { return Float(index).Value; }
+  bool Given(int index) const { return Float(index).Given; }
+  bool Flag(int index) const { return Bool(index).Value; }
+
+  // Slots 9..27.
+  virtual void CalcSlenderness();
+  virtual void CalcStressFactor();
+  virtual void GetCharacteristic(TCharacteristic& c);
+  virtual int GetGoodmanData(TGoodmanData& data);
+  virtual int GetRelaxationData(TRelaxationData& data);
+  virtual void CalcStresses();
+  virtual void CalcNaturalFrequency();
+  virtual void CalcTolerances();
+  virtual void CalcStroke();
+  virtual bool IsNachBaumass();
+  virtual void InitLoadPoints();
+  virtual void UpdateInputMarks();
+  virtual bool Calculate(bool dComputed, bool design);
+  virtual bool CalcKontrolle();
+  virtual void CheckResults();
+  virtual void BuildReport();
+  virtual void SetCaptions();
+  virtual std::string GetFormValue(int page, int fieldCode);
+  virtual bool GetFormFlag(int page, const std::string& fieldName);
+
+  void ReadControls();
+  void WriteControls();
+  void ClearGiven();
+  // The MASTER value of the spring file: per input group its key and the 1-based positions of
+  // its Given cells, "DM,1,4,;LN,;FW,;KR,3,;MO,;FR,;WI,".
+  std::string GetGivenList() const;
+  void SetGivenList(std::string_view value);
+  // Copies G, E, d-min, d-max from the material; false without one.
+  bool ApplyMaterial();
+  // Makes d, Di, D, De consistent from whichever of De, Di, D is Given (in that order).
+  void CalcDiameters();
+  // w := D / d, 0 when d is 0.
+  void CalcSpringIndex();
+
+private:
+  TStringCtrl Temperature_;
+  std::array<TBoolCtrl, 8> Bools_;
+  std::array<TGGradCtrl, 2> Grades_;
+  std::array<TFloatCtrl, 102> Floats_;
+  std::array<TOeseCtrl, 2> Eyes_;
+};
+
+}  // namespace dodovir
