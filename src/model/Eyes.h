@@ -33,7 +33,7 @@ public:
   TOese* FindByCode(std::string_view code) const;
   static std::string CodeOf(const TOese* eye);  // empty for null
   static bool IsRaised(const TOese* eye);       // types 4, 5, 7, 13
-  // Whether the actual ratio LH/Di satisfies the eye's rule; true without a rule.
+  // Whether the actual ratio LH/Di satisfies the eye's rule; true without a rule or an eye.
   static bool CheckLHDi(const TOese* eye, double ratio);
 };
 

@@ -10,7 +10,8 @@ public:
   TListNode() = default;
   TListNode(const TListNode&) = delete;
   TListNode& operator=(const TListNode&) = delete;
-  virtual ~TListNode() = default;
+  // A node freed while still linked unlinks itself first, so its list never keeps a dangling link.
+  virtual ~TListNode();
 
   TListNode* Next = nullptr;
   TListNode* Prev = nullptr;
@@ -28,11 +29,14 @@ public:
   int Count = 0;
 
   bool IsEmpty() const { return Head == nullptr; }
-  // Links `node` after `after`, or at the head when `after` is null.
+  // Links `node` after `after`, or at the head when `after` is null. A node still held by another
+  // list leaves that list first. Ignored when `node` is null, is `after` or this list itself, or
+  // when `after` is not in this list.
   void InsertAfter(TListNode* after, TListNode* node);
   void Append(TListNode* node) { InsertAfter(Tail, node); }
-  // Unlinks without freeing; null is ignored.
+  // Unlinks without freeing; null and nodes of other lists are ignored.
   void Remove(TListNode* node);
+  // Unlinks and frees; null and nodes of other lists are ignored (they are not ours to free).
   void Delete(TListNode* node);
   void Clear();
 
