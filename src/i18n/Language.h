@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dodovir {
@@ -16,7 +17,9 @@ constexpr int LangFrench = 33;
 // Reads the translation file laid out as: header (16-bit unused, 32-bit text count N, 16-bit
 // language count L), N catalogue records, L language records, L language blocks of N text records.
 // Little-endian, texts in Windows-1252 (returned as UTF-8). A damaged or truncated file never makes
-// the reader go past its end: what cannot be read counts as absent.
+// the reader go past its end: what cannot be read counts as absent. A language whose record or
+// block is cut off is absent; a block that is whole but whose records do not fill it as stated
+// keeps the records (at most N) that lie wholly inside it.
 class TLanguage {
 public:
   explicit TLanguage(std::string fileName = {});
@@ -41,6 +44,9 @@ public:
   std::string JoinTexts(int id1, std::string_view separator, std::string_view def, int id2) const;
 
   bool BlockLoaded() const { return BlockLoaded_; }
+  // Code of the language whose block is in use; -1 when none is. Differs from CurrentLanguage()
+  // after selecting an absent language, which keeps the old block.
+  int BlockLanguage() const { return BlockLanguage_; }
 
 private:
   struct TEntry {
@@ -50,9 +56,12 @@ private:
   std::string FileName_;
   bool ListRead_ = false;
   std::vector<std::string> LanguageList_;
+  std::vector<int> LanguageCodes_;  // parallel to LanguageList_
   int CurrentLanguage_ = -1;
+  int BlockLanguage_ = -1;
   bool BlockLoaded_ = false;
   std::vector<TEntry> Texts_;  // the loaded block, in file order
+  std::unordered_map<std::int32_t, std::size_t> FirstIndex_;  // id -> first entry with it
 };
 
 // The program's one translation table.
@@ -63,7 +72,8 @@ TLanguage& Translations();
 std::string Translate(int id, std::string_view def);
 std::string JoinTexts(int id1, std::string_view separator, std::string_view def, int id2);
 
-// 1 English, 33 French, 49 for German and for no language loaded.
+// 1 English, 33 French, 49 for German and for no language loaded: the language of the block in
+// use, since that is the language the texts on screen are in.
 int LanguageCodeForTexts();
 
 }  // namespace dodovir

@@ -61,3 +61,28 @@ constexpr TGroup InputGroups[] = {
 constexpr bool IsInputCell(int index) { return index >= 11 && index <= 52; }
 
 }  // namespace dodovir::Cell
+
+namespace dodovir::Cell {
+
+// The file key of the group that holds cell `index`: "AT", "BO", "GG", a float group, "OE".
+constexpr const char* GroupKeyOf(int index) {
+  if (index == 0) return "AT";
+  if (index >= FirstBool && index <= LastBool) return "BO";
+  if (index >= FirstGrade && index <= LastGrade) return "GG";
+  if (index >= FirstEye && index <= LastEye) return "OE";
+  for (const auto& g : FloatGroups)
+    if (index >= g.First && index < g.First + g.Count) return g.Key;
+  return "";
+}
+
+// The class name of cell `index`.
+constexpr const char* ClassNameOf(int index) {
+  if (index == 0) return "TStringCtrl";
+  if (index >= FirstBool && index <= LastBool) return "TBoolCtrl";
+  if (index >= FirstGrade && index <= LastGrade) return "TGGradCtrl";
+  if (index >= FirstEye && index <= LastEye) return "TOeseCtrl";
+  if (index >= FirstFloat && index <= LastFloat) return "TFloatCtrl";
+  return "";
+}
+
+}  // namespace dodovir::Cell

@@ -31,7 +31,9 @@ public:
   TWSCtrl WSCtrl;
   IComboBox* DIN2076Combo = nullptr;
 
-  // Cell by index 0..114, as its base class; the typed accessors below assert the class.
+  // Cell by index 0..114, as its base class; the typed accessors below assert the class. An index
+  // outside the range is a programming error: it asserts, and throws std::out_of_range when
+  // assertions are off, so that no neighbouring cell is touched by mistake.
   TDataCtrl& Ctrl(int index);
   const TDataCtrl& Ctrl(int index) const;
   TStringCtrl& Text0() { return Temperature_; }
@@ -69,6 +71,9 @@ public:
   virtual void SetCaptions();
   virtual std::string GetFormValue(int page, int fieldCode);
   virtual bool GetFormFlag(int page, const std::string& fieldName);
+
+  // Lastpunkte := 0, then InitLoadPoints unless NachBaumass is set.
+  void AfterLoad() override;
 
   void ReadControls();
   void WriteControls();

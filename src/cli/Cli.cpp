@@ -1,0 +1,91 @@
+// Options common to all commands, the language switch and the dispatch to a command.
+#include "cli/Cli.h"
+
+#include "i18n/GlobalTexts.h"
+#include "i18n/Language.h"
+#include "model/Eyes.h"
+#include "model/Materials.h"
+
+#ifndef DODOVIR_VERSION
+#define DODOVIR_VERSION "0"
+#endif
+
+namespace dodovir {
+
+namespace {
+
+std::vector<TCliCommand> AllCommands() {
+  std::vector<TCliCommand> all;
+  for (const auto& c : ListingCommands()) all.push_back(c);
+  return all;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: dodovir-cli [--lang de|en|fr] COMMAND [ARGUMENTS...]\n"
+         "       dodovir-cli --version | --help\n\n"
+         "Commands:\n";
+  for (const auto& c : AllCommands()) out << "  " << c.Synopsis << '\n';
+  out << "\nGerman is the default language; numbers use a decimal comma in German and French.\n";
+}
+
+// Loads the language and renames what carries translated names.
+void ApplyLanguage(const std::string& lngFile, int code) {
+  TLanguage& t = Translations();
+  t.SetFileName(lngFile);
+  t.Select(code);
+  RefreshGlobalTexts();
+  LstWerkstoff().Rename();
+  LstOese().Rename();
+}
+
+}  // namespace
+
+int UsageError(TCliContext& ctx, const std::string& message) {
+  ctx.Err << "dodovir-cli: " << message << " (see dodovir-cli --help)\n";
+  return ExitUsage;
+}
+
+int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,
+           std::ostream& err) {
+  TCliContext ctx{out, err};
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      PrintHelp(out);
+      return ExitOk;
+    }
+    if (a == "--version") {
+      out << "dodovir-cli " << DODOVIR_VERSION << '\n';
+      return ExitOk;
+    }
+    if (a == "--lang" || a.rfind("--lang=", 0) == 0) {
+      std::string value;
+      if (a == "--lang") {
+        if (i + 1 >= args.size()) return UsageError(ctx, "--lang needs one of de, en, fr");
+        value = args[++i];
+      } else {
+        value = a.substr(7);
+      }
+      if (value == "de") ctx.Language = LangGerman;
+      else if (value == "en") ctx.Language = LangEnglish;
+      else if (value == "fr") ctx.Language = LangFrench;
+      else return UsageError(ctx, "unknown language '" + value + "': use de, en or fr");
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-') return UsageError(ctx, "unknown option '" + a + "'");
+    break;
+  }
+  if (i >= args.size()) return UsageError(ctx, "no command given");
+  ctx.DecimalChar = ctx.Language == LangEnglish ? '.' : ',';
+
+  const std::string& name = args[i];
+  for (const auto& c : AllCommands()) {
+    if (name != c.Name) continue;
+    ApplyLanguage(lngFile, ctx.Language);
+    return c.Run(ctx, std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end()));
+  }
+  return UsageError(ctx, "unknown command '" + name + "'");
+}
+
+}  // namespace dodovir

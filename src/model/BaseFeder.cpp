@@ -1,0 +1,93 @@
+// Header data, version test and type names that every spring has, whatever its quantities.
+#include "model/BaseFeder.h"
+
+#include <charconv>
+#include <utility>
+
+#include "i18n/Language.h"
+#include "support/TextUtil.h"
+
+namespace dodovir {
+
+namespace {
+
+// A version part as an integer; anything that is not wholly a number counts as 0.
+int VersionPart(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  int value = 0;
+  const char* first = trimmed.data();
+  const char* last = first + trimmed.size();
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return 0;
+  return value;
+}
+
+struct TVersion {
+  int Major = 0;
+  int Minor = 0;
+};
+
+TVersion ParseVersion(std::string_view text) {
+  const auto dot = text.find('.');
+  if (dot == std::string_view::npos) return {VersionPart(text), 0};
+  std::string_view minor = text.substr(dot + 1);
+  minor = minor.substr(0, minor.find('.'));
+  return {VersionPart(text.substr(0, dot)), VersionPart(minor)};
+}
+
+}  // namespace
+
+std::string_view FederArtCode(int art) {
+  switch (art) {
+    case ArtDruck: return "DF";
+    case ArtZug: return "ZF";
+    case ArtSchenkel: return "SF";
+    default: return {};
+  }
+}
+
+std::string FederArtName(int art) {
+  switch (art) {
+    case ArtDruck: return Translate(10020, "Druckfeder");
+    case ArtZug: return Translate(10021, "Zugfeder");
+    case ArtSchenkel: return Translate(10022, "Schenkelfeder");
+    default: return {};
+  }
+}
+
+TBaseFeder::TBaseFeder(std::uint8_t art) : FederArt(art) {}
+
+TBaseFeder::~TBaseFeder() = default;
+
+const std::string& TBaseFeder::Header(THeaderField field) const {
+  static const std::string empty;
+  const auto index = static_cast<std::size_t>(field);
+  return index < Header_.size() ? Header_[index] : empty;
+}
+
+void TBaseFeder::SetHeader(THeaderField field, std::string value) {
+  const auto index = static_cast<std::size_t>(field);
+  if (index >= Header_.size()) return;
+  Header_[index] = std::move(value);
+  Modified = true;
+}
+
+bool TBaseFeder::VersionAtLeast(std::string_view v) const {
+  const TVersion have = ParseVersion(DatVers);
+  const TVersion want = ParseVersion(v);
+  return have.Major > want.Major || (have.Major == want.Major && have.Minor >= want.Minor);
+}
+
+// The file slots stay empty until the spring file format is in place.
+bool TBaseFeder::ReadHeader(int) { return false; }
+bool TBaseFeder::ReadBody(int) { return false; }
+void TBaseFeder::WriteHeader() {}
+void TBaseFeder::WriteBody() {}
+void TBaseFeder::WriteKatalogIni(std::vector<std::string>&) {}
+void TBaseFeder::WriteCadParams(std::vector<std::string>&) {}
+void TBaseFeder::GetShopSearch(std::string&) {}
+void TBaseFeder::GetCadConfig(std::string&) {}
+
+void TBaseFeder::AfterLoad() { Lastpunkte = 0; }
+
+}  // namespace dodovir
