@@ -34,6 +34,7 @@ constexpr int M1 = 44, M2 = 45, Mn = 46;
 constexpr int R = 47;                                         // torsion: cMa
 constexpr int cFa = 48;
 constexpr int n = 50, nt = 51, ntMinusN = 52;
+constexpr int w = 55;                                         // spring index D/d
 constexpr int N = 88;                                         // torsion: RH
 constexpr int G = 96, E = 97, dMin = 98, dMax = 99, RmMin = 100, tauFaktor = 101, k = 102;
 constexpr int Oese1 = 113, Oese2 = 114;

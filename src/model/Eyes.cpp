@@ -6,6 +6,7 @@
 
 #include "i18n/Language.h"
 #include "model/Controls.h"
+#include "model/StringList.h"
 #include "support/NumberText.h"
 #include "support/TextUtil.h"
 
@@ -104,24 +105,11 @@ void TLstOese::FillStringsOfKind(IStringList& list, bool einsatz) const {
 }
 
 TOese* TLstOese::ItemAt(const IStringList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return dynamic_cast<TOese*>(list.ObjectAt(index));
+  return dynamic_cast<TOese*>(ObjectAtIndex(list, index));
 }
 
 int TLstOese::SelectIn(IComboBox* combo, const TOese* eye) {
-  if (combo == nullptr) return -1;
-  int found = -1;
-  if (eye != nullptr) {
-    const IStringList& items = combo->Items();
-    for (int i = 0; i < items.Count(); ++i) {
-      if (items.ObjectAt(i) == eye) {
-        found = i;
-        break;
-      }
-    }
-  }
-  combo->SetItemIndex(found);
-  return found;
+  return SelectObjectIn(combo, eye);
 }
 
 TOese* TLstOese::FindByCode(std::string_view code) const {

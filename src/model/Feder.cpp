@@ -17,7 +17,6 @@ namespace dodovir {
 
 namespace {
 
-constexpr int CellW = 55;  // spring index D/d
 
 // Asserts in debug builds; release builds must not index past a cell array either.
 void CheckIndex(int index, int first, int last) {
@@ -261,7 +260,7 @@ void TFeder::CalcDiameters() {
 
 void TFeder::CalcSpringIndex() {
   const double d = Val(Cell::d);
-  Float(CellW).Value = d != 0 ? Val(Cell::D) / d : 0;
+  Float(Cell::w).Value = d != 0 ? Val(Cell::D) / d : 0;
 }
 
 }  // namespace dodovir

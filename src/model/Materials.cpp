@@ -6,6 +6,7 @@
 
 #include "i18n/Language.h"
 #include "model/Controls.h"
+#include "model/StringList.h"
 #include "support/NumberText.h"
 #include "support/TextUtil.h"
 
@@ -102,25 +103,12 @@ void TLstWerkstoff::FillStrings(IStringList& list) const {
 }
 
 TWerkstoff* TLstWerkstoff::ItemAt(const IStringList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
   // A line may carry another kind of record; that is no material.
-  return dynamic_cast<TWerkstoff*>(list.ObjectAt(index));
+  return dynamic_cast<TWerkstoff*>(ObjectAtIndex(list, index));
 }
 
 int TLstWerkstoff::SelectIn(IComboBox* combo, const TWerkstoff* material) {
-  if (combo == nullptr) return -1;
-  int found = -1;
-  if (material != nullptr) {
-    const IStringList& items = combo->Items();
-    for (int i = 0; i < items.Count(); ++i) {
-      if (items.ObjectAt(i) == material) {
-        found = i;
-        break;
-      }
-    }
-  }
-  combo->SetItemIndex(found);
-  return found;
+  return SelectObjectIn(combo, material);
 }
 
 TWerkstoff* TLstWerkstoff::FindByCode(std::string_view code) const {

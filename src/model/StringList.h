@@ -23,4 +23,11 @@ public:
   std::vector<TItem> Items;
 };
 
+// Selects the combo item whose object is `object` and returns its index; -1 and no selection when
+// `object` is null or absent; -1 without action when `combo` is null.
+int SelectObjectIn(IComboBox* combo, const TListNode* object);
+
+// The object of line `index`; null for an index outside the list.
+TListNode* ObjectAtIndex(const IStringList& list, int index);
+
 }  // namespace dodovir

@@ -24,6 +24,9 @@ struct TDefaults {
   const char* Symbol20;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const TDefaults& d, std::ostream* os) { *os << "spring type " << d.Art; }
+
 class SpringDefaults : public testing::TestWithParam<TDefaults> {};
 
 TEST_P(SpringDefaults, NewSpringHasExactlyItsDefaults) {
