@@ -28,11 +28,17 @@ void PrintHelp(std::ostream& out) {
   out << "\nGerman is the default language; numbers use a decimal comma in German and French.\n";
 }
 
-// Loads the language and renames what carries translated names.
-void ApplyLanguage(const std::string& lngFile, int code) {
+// Loads the language and renames what carries translated names. A language the translation file
+// cannot give falls back to German as a whole, headings and decimal comma included, with a notice.
+void ApplyLanguage(TCliContext& ctx, const std::string& lngFile) {
   TLanguage& t = Translations();
   t.SetFileName(lngFile);
-  t.Select(code);
+  t.Select(ctx.Language);
+  if (ctx.Language != LangGerman && t.CurrentLanguage() != ctx.Language) {
+    ctx.Err << "dodovir-cli: " << lngFile << " gives no texts in this language; using German\n";
+    ctx.Language = LangGerman;
+  }
+  ctx.DecimalChar = ctx.Language == LangEnglish ? '.' : ',';
   RefreshGlobalTexts();
   LstWerkstoff().Rename();
   LstOese().Rename();
@@ -77,12 +83,11 @@ int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std
     break;
   }
   if (i >= args.size()) return UsageError(ctx, "no command given");
-  ctx.DecimalChar = ctx.Language == LangEnglish ? '.' : ',';
 
   const std::string& name = args[i];
   for (const auto& c : AllCommands()) {
     if (name != c.Name) continue;
-    ApplyLanguage(lngFile, ctx.Language);
+    ApplyLanguage(ctx, lngFile);
     return c.Run(ctx, std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end()));
   }
   return UsageError(ctx, "unknown command '" + name + "'");

@@ -96,10 +96,13 @@ TEST(Cli, TextInFrenchAndGermanFallbacksWhenTheTranslationFileIsMissingOrCut) {
   const std::string missing = "/nonexistent/DODOVIR.LNG";
   for (const std::string& lng : {missing, TruncatedCopy(0.5), TruncatedCopy(0.1)}) {
     SCOPED_TRACE(lng);
-    EXPECT_EQ(Cli({"--lang", "fr", "text", "10002"}, lng).Out, "Federdatei öffnen\n");
+    const TRun text = Cli({"--lang", "fr", "text", "10002"}, lng);
+    EXPECT_EQ(text.Out, "Federdatei öffnen\n");
+    EXPECT_NE(text.Err.find("using German"), std::string::npos) << text.Err;
     const TRun cells = Cli({"--lang", "en", "cells", "tension"}, lng);
     EXPECT_EQ(cells.Code, 0);
     EXPECT_NE(Row(cells.Out, "20").find("Ungespannte Federlänge"), std::string::npos);
+    EXPECT_NE(cells.Out.find("Bezeichnung"), std::string::npos) << "headings follow the fallback";
     EXPECT_EQ(Cli({"materials"}, lng).Code, 0);
     EXPECT_EQ(Cli({"eyes"}, lng).Code, 0);
   }
