@@ -11,6 +11,15 @@ TDruckFeder::TDruckFeder() : TFeder(ArtDruck) {
   Meldungen.clear();
 }
 
+TDruckFeder::TDruckFeder(TFromFile, const std::string& fileName) : TDruckFeder() {
+  LoadAs(fileName);
+}
+
+TDruckFeder::TDruckFeder(TFromClipboard, const std::vector<std::string>& lines, bool asNew)
+    : TDruckFeder() {
+  PasteAs(lines, asNew);
+}
+
 void TDruckFeder::InitLoadPoints() {
   Lastpunkte = static_cast<std::uint8_t>((Given(Cell::F1) ? 1 : 0) + (Given(Cell::F2) ? 1 : 0));
 }

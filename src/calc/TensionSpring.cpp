@@ -16,6 +16,15 @@ TZugFeder::TZugFeder() : TFeder(ArtZug) {
   Meldungen.clear();
 }
 
+TZugFeder::TZugFeder(TFromFile, const std::string& fileName) : TZugFeder() {
+  LoadAs(fileName);
+}
+
+TZugFeder::TZugFeder(TFromClipboard, const std::vector<std::string>& lines, bool asNew)
+    : TZugFeder() {
+  PasteAs(lines, asNew);
+}
+
 void TZugFeder::InitLoadPoints() {
   // Manufacturing compensation: L0, n and d absorb the tolerance once a force is fixed.
   if (Flag(Cell::NachBaumass)) {

@@ -21,6 +21,15 @@ TSchenkelFeder::TSchenkelFeder() : TFeder(ArtSchenkel) {
   Meldungen.clear();
 }
 
+TSchenkelFeder::TSchenkelFeder(TFromFile, const std::string& fileName) : TSchenkelFeder() {
+  LoadAs(fileName);
+}
+
+TSchenkelFeder::TSchenkelFeder(TFromClipboard, const std::vector<std::string>& lines, bool asNew)
+    : TSchenkelFeder() {
+  PasteAs(lines, asNew);
+}
+
 bool TSchenkelFeder::IsNachBaumass() {
   // In the dimension mode the coils may also follow from the body length Lk0 and d.
   return Given(Cell::d) && (Given(Cell::n) || Given(Cell::L0));

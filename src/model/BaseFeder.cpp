@@ -78,7 +78,8 @@ bool TBaseFeder::VersionAtLeast(std::string_view v) const {
   return have.Major > want.Major || (have.Major == want.Major && have.Minor >= want.Minor);
 }
 
-// The file slots stay empty until the spring file format is in place.
+// A spring without quantity cells has no file lines of its own: TFeder reads and writes them.
+// The export slots belong to the spring types.
 bool TBaseFeder::ReadHeader(int) { return false; }
 bool TBaseFeder::ReadBody(int) { return false; }
 void TBaseFeder::WriteHeader() {}

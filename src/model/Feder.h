@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/BaseFeder.h"
 #include "model/CellIndex.h"
@@ -23,9 +24,19 @@ struct TCharacteristic {
   double B = 0;
 };
 
+// Tags that pick the constructors reading a spring file or a clipboard text.
+struct TFromFile {};
+struct TFromClipboard {};
+inline constexpr TFromFile FromFile{};
+inline constexpr TFromClipboard FromClipboard{};
+
 class TFeder : public TBaseFeder {
 public:
   explicit TFeder(std::uint8_t art);
+  // A spring without type that reads only the header of a file or of clipboard lines, to learn
+  // the spring type (FederArt); Loaded tells whether the header was valid.
+  TFeder(TFromFile, const std::string& fileName);
+  TFeder(TFromClipboard, const std::vector<std::string>& lines);
   ~TFeder() override;
 
   TWSCtrl WSCtrl;
@@ -72,6 +83,11 @@ public:
   virtual std::string GetFormValue(int page, int fieldCode);
   virtual bool GetFormFlag(int page, const std::string& fieldName);
 
+  // The spring file's header and body lines (FederText.cpp).
+  bool ReadHeader(int startLine) override;
+  bool ReadBody(int startLine) override;
+  void WriteHeader() override;
+  void WriteBody() override;
   // Lastpunkte := 0, then InitLoadPoints unless NachBaumass is set.
   void AfterLoad() override;
 
@@ -89,7 +105,18 @@ public:
   // w := D / d, 0 when d is 0.
   void CalcSpringIndex();
 
+protected:
+  // The bodies of the spring types' constructors from a file and from the clipboard: a full
+  // read into this spring, Loaded := its result. A file of another spring type does not load,
+  // and FederArt stays this spring's own type whatever the text said. With `asNew` the pasted
+  // spring forgets its file name and dates.
+  void LoadAs(const std::string& fileName);
+  void PasteAs(const std::vector<std::string>& lines, bool asNew);
+
 private:
+  // Loaded := false with a problem when the text held another type; FederArt := `own` again.
+  void KeepOwnType(std::uint8_t own);
+
   TStringCtrl Temperature_;
   std::array<TBoolCtrl, 8> Bools_;
   std::array<TGGradCtrl, 2> Grades_;

@@ -71,7 +71,7 @@ std::string UnescapeCpp(const std::string& literal) {
 }
 
 std::vector<TSourceText> FindSourceTexts(const std::string& content, const std::string& file) {
-  static const std::regex pair(R"re(\b(1[0-3][0-9]{3})\s*,\s*"((?:[^"\\]|\\.)*)")re");
+  static const std::regex pair(R"re(\b(1[0-4][0-9]{3})\s*,\s*"((?:[^"\\]|\\.)*)")re");
   std::vector<TSourceText> found;
   std::istringstream lines(WithoutJoinTexts(content));
   std::string line;
@@ -92,15 +92,17 @@ TEST(GermanDefaults, FinderTakesPairsAndSkipsJoinTexts) {
       "y = JoinTexts(12504, \"\\n\\n\", Translate(12599, \"inner\"), 12505);\n"
       "z = JoinTexts(12504,\n"
       "              \"(\", \"d\", 12505); w = Translate(11000, \"OK\");\n"
-      "Translate(9999, \"too low\"); Translate(14000, \"too high\"); f(110000, \"x\");\n";
+      "Translate(9999, \"too low\"); Translate(15000, \"too high\"); f(110000, \"x\");\n"
+      "v = Translate(14049, \"neu\");\n";
   const auto found = FindSourceTexts(source, "f.cpp");
-  ASSERT_EQ(found.size(), 5u);
+  ASSERT_EQ(found.size(), 6u);
   EXPECT_EQ(found[0].German, "Federdatei öffnen");
   EXPECT_EQ(found[1].Id, 13001);
   EXPECT_EQ(found[2].German, "Nein");
   EXPECT_EQ(found[3].German, "Sag \"Hallo\"\n\\");
   EXPECT_EQ(found[4].Id, 11000);
   EXPECT_EQ(found[4].Where, "f.cpp:6");
+  EXPECT_EQ(found[5].Id, 14049);
 }
 
 TEST(GermanDefaults, EveryLiteralInTheCodeMatchesTheTables) {

@@ -66,5 +66,27 @@ TEST(SplitText, KeepsEmptyFields) {
   EXPECT_EQ(SplitText("abc", ';'), (V{"abc"}));
 }
 
+TEST(FormatText, ReplacesPlaceholdersOnceAndKeepsUnmatchedOnes) {
+  struct {
+    const char* Text;
+    std::initializer_list<std::string> Args;
+    const char* Out;
+  } const cases[] = {
+      {"Zeile %1: „%2“", {"7", "DM "}, "Zeile 7: „DM “"},
+      {"%2 vor %1", {"a", "b"}, "b vor a"},
+      {"%1%1", {"x"}, "xx"},
+      // An argument is never scanned again.
+      {"%1 und %2", {"%2", "z"}, "%2 und z"},
+      // No argument for %3, %0 is no placeholder, a trailing % stays.
+      {"%3 %0 100%", {"a"}, "%3 %0 100%"},
+      {"%9", {"1", "2", "3", "4", "5", "6", "7", "8", "neun"}, "neun"},
+      {"", {"a"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(FormatText(c.Text, c.Args), c.Out);
+  }
+}
+
 }  // namespace
 }  // namespace dodovir
