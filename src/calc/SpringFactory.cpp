@@ -4,6 +4,7 @@
 #include "calc/CompressionSpring.h"
 #include "calc/TensionSpring.h"
 #include "calc/TorsionSpring.h"
+#include "model/FederFile.h"
 
 namespace dodovir {
 
@@ -14,6 +15,20 @@ std::unique_ptr<TFeder> CreateFeder(int art) {
     case ArtSchenkel: return std::make_unique<TSchenkelFeder>();
     default: return nullptr;
   }
+}
+
+std::unique_ptr<TFeder> LoadFeder(const std::string& fileName, std::vector<std::string>& problems) {
+  problems.clear();
+  std::unique_ptr<TFeder> f;
+  switch (SpringTypeOfFile(fileName, &problems)) {
+    case ArtDruck: f = std::make_unique<TDruckFeder>(FromFile, fileName); break;
+    case ArtZug: f = std::make_unique<TZugFeder>(FromFile, fileName); break;
+    case ArtSchenkel: f = std::make_unique<TSchenkelFeder>(FromFile, fileName); break;
+    default: return nullptr;
+  }
+  if (f->Loaded) return f;
+  problems = f->ReadProblems;
+  return nullptr;
 }
 
 }  // namespace dodovir

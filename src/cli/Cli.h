@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dodovir {
@@ -15,7 +16,7 @@ constexpr int ExitUsage = 2;     // a wrong command, option or argument
 struct TCliContext {
   std::ostream& Out;
   std::ostream& Err;
-  int Language = 49;      // translation file language code
+  int Language = 49;       // translation file language code
   char DecimalChar = ',';  // "," for German and French, "." for English
 };
 
@@ -28,10 +29,36 @@ struct TCliCommand {
 
 // The commands of each area, gathered by RunCli.
 std::vector<TCliCommand> ListingCommands();
+std::vector<TCliCommand> FileCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,
            std::ostream& err);
+
+// A text of the command line itself (headings, labels), in the language of the run.
+std::string CliText(const TCliContext& ctx, const char* de, const char* en, const char* fr);
+
+// A number as the listings print it: up to `decimals` decimals, trailing zeros dropped.
+std::string CliNumber(const TCliContext& ctx, double value, int decimals = 3);
+
+// "Ja"/"Nein" in the language.
+std::string CliYesNo(bool value);
+
+// The arguments of one command: positional ones, flags ("--json") and options with a value
+// ("-o FILE"). `Error` names the first argument the command does not take.
+struct TCommandArgs {
+  std::vector<std::string> Positional;
+  std::vector<std::string> Flags;
+  std::vector<std::pair<std::string, std::string>> Options;
+  std::string Error;
+
+  bool Has(const std::string& flag) const;
+  // The value of an option; empty when not given.
+  std::string Option(const std::string& name) const;
+};
+TCommandArgs ParseCommandArgs(const std::vector<std::string>& args,
+                              const std::vector<std::string>& flags,
+                              const std::vector<std::string>& options);
 
 // One line on stderr and the usage exit code.
 int UsageError(TCliContext& ctx, const std::string& message);

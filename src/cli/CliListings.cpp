@@ -14,31 +14,20 @@ namespace dodovir {
 
 namespace {
 
-std::string Num(const TCliContext& ctx, double v, int decimals) {
-  return FloatToStrDecTrim(v, decimals, ctx.DecimalChar);
-}
-
-// Column headings of the listings; they are the command line's own, not program texts.
-std::string H(const TCliContext& ctx, const char* de, const char* en, const char* fr) {
-  return ctx.Language == LangEnglish ? en : ctx.Language == LangFrench ? fr : de;
-}
-
-std::string YesNo(bool v) { return v ? Translate(13005, "Ja") : Translate(13006, "Nein"); }
-
 int Materials(TCliContext& ctx, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError(ctx, "materials takes no arguments");
   TTextTable t({TTextTable::Left, TTextTable::Left, TTextTable::Left, TTextTable::Right,
                 TTextTable::Right, TTextTable::Right, TTextTable::Right, TTextTable::Right,
                 TTextTable::Left, TTextTable::Right, TTextTable::Right, TTextTable::Right});
   t.AddRow({"Code", Translate(13200, "Werkstoff"), "Norm", "E [N/mm²]", "G [N/mm²]",
-            H(ctx, "Dichte", "Density", "Densité") + " [kg/dm³]", "d-min [mm]", "d-max [mm]",
-            H(ctx, "Klasse", "Class", "Classe"), "Rm min d=1", "d=2", "d=5 [N/mm²]"});
+            CliText(ctx, "Dichte", "Density", "Densité") + " [kg/dm³]", "d-min [mm]", "d-max [mm]",
+            CliText(ctx, "Klasse", "Class", "Classe"), "Rm min d=1", "d=2", "d=5 [N/mm²]"});
   TListNode* c;
   LstWerkstoff().First(c);
   while (LstWerkstoff().Next(c)) {
     const auto& w = static_cast<const TWerkstoff&>(*c);
-    t.AddRow({w.Code, w.Name, w.Norm, Num(ctx, w.EModul, 1), Num(ctx, w.GModul, 1),
-              Num(ctx, w.Dichte, 3), Num(ctx, w.dMin, 3), Num(ctx, w.dMax, 3),
+    t.AddRow({w.Code, w.Name, w.Norm, CliNumber(ctx, w.EModul, 1), CliNumber(ctx, w.GModul, 1),
+              CliNumber(ctx, w.Dichte, 3), CliNumber(ctx, w.dMin, 3), CliNumber(ctx, w.dMax, 3),
               std::string(1, w.Klasse), FloatToStrDec(w.RmMin(1), 1, ctx.DecimalChar),
               FloatToStrDec(w.RmMin(2), 1, ctx.DecimalChar),
               FloatToStrDec(w.RmMin(5), 1, ctx.DecimalChar)});
@@ -51,14 +40,15 @@ int Eyes(TCliContext& ctx, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError(ctx, "eyes takes no arguments");
   TTextTable t({TTextTable::Right, TTextTable::Left, TTextTable::Left, TTextTable::Left,
                 TTextTable::Left, TTextTable::Right});
-  t.AddRow({H(ctx, "Typ", "Type", "Type"), "Code", H(ctx, "Name", "Name", "Nom"),
-            H(ctx, "Regel", "Rule", "Règle"), H(ctx, "Einsatz", "End piece", "Embout"), "LH/Di"});
+  t.AddRow({CliText(ctx, "Typ", "Type", "Type"), "Code", CliText(ctx, "Name", "Name", "Nom"),
+            CliText(ctx, "Regel", "Rule", "Règle"), CliText(ctx, "Einsatz", "End piece", "Embout"),
+            "LH/Di"});
   TListNode* c;
   LstOese().First(c);
   while (LstOese().Next(c)) {
     const auto& e = static_cast<const TOese&>(*c);
-    t.AddRow({std::to_string(e.Typ), TLstOese::CodeOf(&e), e.Name, e.Regel, YesNo(e.Einsatz),
-              Num(ctx, e.LHDi, 2)});
+    t.AddRow({std::to_string(e.Typ), TLstOese::CodeOf(&e), e.Name, e.Regel, CliYesNo(e.Einsatz),
+              CliNumber(ctx, e.LHDi, 2)});
   }
   t.Print(ctx.Out);
   return ExitOk;
@@ -73,27 +63,29 @@ int ArtFromName(const std::string& name) {
 
 std::string CellValue(const TCliContext& ctx, const TFeder& f, int i) {
   if (i == 0) return static_cast<const TStringCtrl&>(f.Ctrl(0)).Text;
-  if (i >= Cell::FirstBool && i <= Cell::LastBool) return YesNo(f.Bool(i).Value);
+  if (i >= Cell::FirstBool && i <= Cell::LastBool) return CliYesNo(f.Bool(i).Value);
   if (i >= Cell::FirstGrade && i <= Cell::LastGrade) return std::to_string(f.Grade(i).Grade);
   if (i >= Cell::FirstEye && i <= Cell::LastEye) return TLstOese::CodeOf(f.Eye(i).Oese);
-  return Num(ctx, f.Val(i), 3);
+  return CliNumber(ctx, f.Val(i), 3);
 }
 
 int Cells(TCliContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError(ctx, "cells needs one of compression, tension, torsion");
   const int art = ArtFromName(args[0]);
   if (art == ArtNone)
-    return UsageError(ctx, "unknown spring type '" + args[0] + "': use compression, tension or torsion");
+    return UsageError(ctx,
+                      "unknown spring type '" + args[0] + "': use compression, tension or torsion");
   const auto f = CreateFeder(art);
   TTextTable t({TTextTable::Right, TTextTable::Left, TTextTable::Left, TTextTable::Left,
                 TTextTable::Left, TTextTable::Right, TTextTable::Left});
-  t.AddRow({"#", H(ctx, "Gruppe", "Group", "Groupe"), H(ctx, "Klasse", "Class", "Classe"), "Symbol",
-            H(ctx, "Bezeichnung", "Caption", "Désignation"), H(ctx, "Wert", "Value", "Valeur"),
-            H(ctx, "Vorgegeben", "Given", "Imposé")});
+  t.AddRow(
+      {"#", CliText(ctx, "Gruppe", "Group", "Groupe"), CliText(ctx, "Klasse", "Class", "Classe"),
+       "Symbol", CliText(ctx, "Bezeichnung", "Caption", "Désignation"),
+       CliText(ctx, "Wert", "Value", "Valeur"), CliText(ctx, "Vorgegeben", "Given", "Imposé")});
   for (int i = 0; i < Cell::Count; ++i) {
     const bool isFloat = i >= Cell::FirstFloat && i <= Cell::LastFloat;
     t.AddRow({std::to_string(i), Cell::GroupKeyOf(i), Cell::ClassNameOf(i), f->Ctrl(i).Symbol,
-              f->Ctrl(i).Caption, CellValue(ctx, *f, i), isFloat ? YesNo(f->Given(i)) : ""});
+              f->Ctrl(i).Caption, CellValue(ctx, *f, i), isFloat ? CliYesNo(f->Given(i)) : ""});
   }
   t.Print(ctx.Out);
   return ExitOk;

@@ -9,7 +9,7 @@ namespace dodovir {
 
 // Writes compact JSON; the caller nests Begin/End calls and puts Key before each member.
 class TJsonWriter {
-public:
+ public:
   explicit TJsonWriter(std::ostream& out) : Out_(out) {}
 
   void BeginObject() { Open('{'); }
@@ -24,7 +24,7 @@ public:
   void Bool(bool value);
   void Null();
 
-private:
+ private:
   void Open(char c);
   void Close(char c);
   void Separate();

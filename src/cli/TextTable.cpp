@@ -16,7 +16,8 @@ void TTextTable::Print(std::ostream& out) const {
   std::vector<std::size_t> widths;
   for (const auto& row : Rows_) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+    for (std::size_t i = 0; i < row.size(); ++i)
+      widths[i] = std::max(widths[i], DisplayWidth(row[i]));
   }
   for (const auto& row : Rows_) {
     std::string line;

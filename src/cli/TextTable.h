@@ -8,7 +8,7 @@
 namespace dodovir {
 
 class TTextTable {
-public:
+ public:
   enum TAlign { Left, Right };
 
   explicit TTextTable(std::vector<TAlign> aligns) : Aligns_(std::move(aligns)) {}
@@ -16,7 +16,7 @@ public:
   // Columns separated by two blanks, widths counted in characters (UTF-8), no trailing blanks.
   void Print(std::ostream& out) const;
 
-private:
+ private:
   std::vector<TAlign> Aligns_;
   std::vector<std::vector<std::string>> Rows_;
 };

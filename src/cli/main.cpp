@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "model/Trace.h"
 #include "support/ProgramDir.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  dodovir::InitTraceFromEnvironment();
   return dodovir::RunCli(args, dodovir::ProgramDir() + "DODOVIR.LNG", std::cout, std::cerr);
 }

@@ -9,6 +9,34 @@
 
 namespace dodovir {
 
+std::string_view HeaderFieldKey(THeaderField field) {
+  static constexpr const char* Keys[HeaderFieldCount] = {
+      "FIRMA", "ANSPRECH", "STRASSE", "PLZORT", "TEL", "FAX",
+      "EMAIL", "KUNDENNR", "REFNR",   "ZEICHNR", "BEMERKUNG"};
+  const auto i = static_cast<int>(field);
+  return i >= 0 && i < HeaderFieldCount ? Keys[i] : "";
+}
+
+std::string HeaderFieldLabel(THeaderField field) {
+  std::string label;
+  switch (field) {
+    case THeaderField::Firma: label = Translate(11663, "&Kunde"); break;
+    case THeaderField::Ansprech: label = Translate(11666, "&Ansprechpartner"); break;
+    case THeaderField::Strasse: label = Translate(11667, "&Straße"); break;
+    case THeaderField::PlzOrt: label = Translate(11668, "&PLZ/Ort"); break;
+    case THeaderField::Tel: label = Translate(11669, "&Telefon"); break;
+    case THeaderField::Fax: label = Translate(11670, "&Fax"); break;
+    case THeaderField::EMail: label = Translate(11671, "&E-Mail"); break;
+    case THeaderField::KundenNr: label = Translate(11672, "Kunden-&Nr."); break;
+    case THeaderField::RefNr: label = Translate(11674, "&Referenz-Nr."); break;
+    case THeaderField::ZeichNr: label = Translate(11664, "&Zeichnungs-Nr."); break;
+    case THeaderField::Bemerkung: label = Translate(11665, "&Bemerkung"); break;
+  }
+  // The dialog marks its accelerator keys with "&"; a label elsewhere shows none.
+  std::erase(label, '&');
+  return label;
+}
+
 namespace {
 
 // A version part as an integer; anything that is not wholly a number counts as 0.

@@ -25,6 +25,11 @@ enum class THeaderField {
 };
 constexpr int HeaderFieldCount = 11;
 
+// The file key of a header text: "FIRMA", "ANSPRECH", ..., "BEMERKUNG".
+std::string_view HeaderFieldKey(THeaderField field);
+// The label of a header text in the current language, as the header data dialog names it.
+std::string HeaderFieldLabel(THeaderField field);
+
 // "DF", "ZF", "SF" for the types 1..3; empty for 0 and anything else.
 std::string_view FederArtCode(int art);
 // "Druckfeder", "Zugfeder", "Schenkelfeder" in the current language; empty for 0.

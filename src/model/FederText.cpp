@@ -19,9 +19,6 @@ namespace {
 
 constexpr std::string_view DateFormat = "DD.MM.YYYY  HH:NN";
 constexpr const char* KnownVersions[] = {"1.5", "1.4", "1.3", "1.2", "1.1", "1.0"};
-constexpr const char* HeaderKeys[HeaderFieldCount] = {
-    "FIRMA", "ANSPRECH", "STRASSE", "PLZORT", "TEL", "FAX",
-    "EMAIL", "KUNDENNR", "REFNR",   "ZEICHNR", "BEMERKUNG"};
 
 // The remark keeps its line breaks as "%~" (CR) and "%|" (LF).
 constexpr std::string_view RemarkBreaks = "\r~\n|";
@@ -149,9 +146,11 @@ void TFeder::WriteHeader() {
   add("UPDATE", FormatDateTime(DateFormat, Geaendert));
   add("FEDERART", std::string(FederArtCode(FederArt)));
   for (int f = 0; f < HeaderFieldCount; ++f) {
+    const auto field = static_cast<THeaderField>(f);
     const std::string& text = Header_[static_cast<std::size_t>(f)];
-    const bool remark = f == static_cast<int>(THeaderField::Bemerkung);
-    add(HeaderKeys[f], remark ? EscapeForCp1252(text, {}, RemarkBreaks) : HeaderValue(text));
+    add(HeaderFieldKey(field), field == THeaderField::Bemerkung
+                                   ? EscapeForCp1252(text, {}, RemarkBreaks)
+                                   : HeaderValue(text));
   }
   FileLines.emplace_back("*HEND*");
 }
@@ -225,7 +224,8 @@ bool TFeder::ReadHeader(int startLine) {
                                          : ArtNone;
     } else {
       int field = 0;
-      while (field < HeaderFieldCount && key != HeaderKeys[field]) ++field;
+      while (field < HeaderFieldCount && key != HeaderFieldKey(static_cast<THeaderField>(field)))
+        ++field;
       if (field == HeaderFieldCount) {
         invalid = true;
         AddReadProblem(UnknownKeyText(i, rawKey));

@@ -1,0 +1,86 @@
+// Commands on spring files: show what a file holds, write it again, and the wire series lookup.
+#include "calc/SpringFactory.h"
+#include "calc/WireDiameters.h"
+#include "cli/Cli.h"
+#include "cli/SpringPrinter.h"
+#include "model/StringList.h"
+#include "support/NumberText.h"
+
+namespace dodovir {
+
+namespace {
+
+// Loads FILE or says on stderr why it cannot be read.
+std::unique_ptr<TFeder> LoadOrReport(TCliContext& ctx, const std::string& fileName) {
+  std::vector<std::string> problems;
+  auto f = LoadFeder(fileName, problems);
+  if (f) return f;
+  ctx.Err << "dodovir-cli: " << fileName << ":";
+  if (problems.empty())
+    ctx.Err << " "
+            << CliText(ctx, "keine Federdatei", "not a spring file", "pas un fichier de ressort");
+  for (const auto& p : problems) ctx.Err << (problems.size() == 1 ? " " : "\n  ") << p;
+  ctx.Err << '\n';
+  return nullptr;
+}
+
+int Show(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {"--json", "--all"}, {});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 1) return UsageError(ctx, "show needs one spring file");
+  const auto f = LoadOrReport(ctx, a.Positional[0]);
+  if (!f) return ExitRejected;
+  if (a.Has("--json"))
+    PrintSpringJson(ctx, *f);
+  else
+    PrintSpringText(ctx, *f, a.Has("--all"));
+  return ExitOk;
+}
+
+int Resave(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {}, {"-o"});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 1 || a.Option("-o").empty())
+    return UsageError(ctx, "resave needs a spring file and -o OUT");
+  const auto f = LoadOrReport(ctx, a.Positional[0]);
+  if (!f) return ExitRejected;
+  f->FileName = a.Option("-o");
+  if (!f->SaveFile()) {
+    ctx.Err << "dodovir-cli: " << f->FileName << ": " << f->LastSaveError << '\n';
+    return ExitRejected;
+  }
+  return ExitOk;
+}
+
+int Wires(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {}, {});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 2) return UsageError(ctx, "wires needs a class letter and a diameter");
+  const std::string& klasse = a.Positional[0];
+  if (klasse.size() != 1) return UsageError(ctx, "'" + klasse + "' is not a class letter (B or C)");
+  double d = 0;
+  const std::string& text = a.Positional[1];
+  if (!TryStrToFloatDec(text, text.find(',') != std::string::npos ? ',' : '.', d))
+    return UsageError(ctx, "'" + text + "' is not a number");
+  TStringList list;
+  const double next = NextWireDiameter(klasse[0], &list, d, ctx.DecimalChar);
+  ctx.Out << FloatToStrDec(next, 2, ctx.DecimalChar) << '\n';
+  for (int i = 0; i < list.Count(); ++i) ctx.Out << (i ? " " : "") << list.TextAt(i);
+  ctx.Out << '\n';
+  return ExitOk;
+}
+
+}  // namespace
+
+std::vector<TCliCommand> FileCommands() {
+  return {
+      {"show", "show FILE [--json] [--all]         what a spring file holds, without calculating",
+       Show},
+      {"resave", "resave FILE -o OUT                 read a spring file and write it again",
+       Resave},
+      {"wires", "wires CLASS D                      next standard wire diameter and its neighbours",
+       Wires},
+  };
+}
+
+}  // namespace dodovir
