@@ -8,14 +8,13 @@
 // Any problem in a table is printed as "file:line: message" and nothing is written, so a broken
 // table fails the build instead of shipping missing or mangled texts.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "i18n/LanguageFileWriter.h"
 #include "i18n/TextTable.h"
+#include "support/AtomicFile.h"
 
 using namespace dodovir;
 
@@ -26,27 +25,12 @@ int Usage() {
   return 2;
 }
 
-// Writes beside the target and renames, so a reader never sees half a file and a failed run
-// leaves the previous file in place.
+// A reader never sees half a file, and a failed run leaves the previous file in place.
 bool WriteAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::filesystem::remove(temp, error);
-    return false;
-  }
-  return true;
+  TFileError error;
+  if (WriteFileAtomically(path, bytes, error)) return true;
+  std::cerr << "lngc: " << DescribeFileError(error) << '\n';
+  return false;
 }
 
 // A C++ string literal of UTF-8 text; bytes outside printable ASCII as octal escapes, so the
