@@ -3,6 +3,7 @@
 
 #include "calc/SpringFactory.h"
 #include "cli/Cli.h"
+#include "cli/SpringPrinter.h"
 #include "cli/TextTable.h"
 #include "i18n/GermanTexts.h"
 #include "i18n/Language.h"
@@ -54,24 +55,9 @@ int Eyes(TCliContext& ctx, const std::vector<std::string>& args) {
   return ExitOk;
 }
 
-int ArtFromName(const std::string& name) {
-  if (name == "compression") return ArtDruck;
-  if (name == "tension") return ArtZug;
-  if (name == "torsion") return ArtSchenkel;
-  return ArtNone;
-}
-
-std::string CellValue(const TCliContext& ctx, const TFeder& f, int i) {
-  if (i == 0) return static_cast<const TStringCtrl&>(f.Ctrl(0)).Text;
-  if (i >= Cell::FirstBool && i <= Cell::LastBool) return CliYesNo(f.Bool(i).Value);
-  if (i >= Cell::FirstGrade && i <= Cell::LastGrade) return std::to_string(f.Grade(i).Grade);
-  if (i >= Cell::FirstEye && i <= Cell::LastEye) return TLstOese::CodeOf(f.Eye(i).Oese);
-  return CliNumber(ctx, f.Val(i), 3);
-}
-
 int Cells(TCliContext& ctx, const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError(ctx, "cells needs one of compression, tension, torsion");
-  const int art = ArtFromName(args[0]);
+  const int art = SpringTypeFromName(args[0]);
   if (art == ArtNone)
     return UsageError(ctx,
                       "unknown spring type '" + args[0] + "': use compression, tension or torsion");
@@ -85,7 +71,7 @@ int Cells(TCliContext& ctx, const std::vector<std::string>& args) {
   for (int i = 0; i < Cell::Count; ++i) {
     const bool isFloat = i >= Cell::FirstFloat && i <= Cell::LastFloat;
     t.AddRow({std::to_string(i), Cell::GroupKeyOf(i), Cell::ClassNameOf(i), f->Ctrl(i).Symbol,
-              f->Ctrl(i).Caption, CellValue(ctx, *f, i), isFloat ? CliYesNo(f->Given(i)) : ""});
+              f->Ctrl(i).Caption, CellValueText(ctx, *f, i), isFloat ? CliYesNo(f->Given(i)) : ""});
   }
   t.Print(ctx.Out);
   return ExitOk;

@@ -44,15 +44,15 @@ bool CellIsZero(const TFeder& f, int i) {
   return f.Val(i) == 0 && !f.Given(i);
 }
 
-std::string CellText(const TCliContext& ctx, const TFeder& f, int i) {
+}  // namespace
+
+std::string CellValueText(const TCliContext& ctx, const TFeder& f, int i) {
   if (i == 0) return static_cast<const TStringCtrl&>(f.Ctrl(0)).Text;
   if (i >= Cell::FirstBool && i <= Cell::LastBool) return CliYesNo(f.Bool(i).Value);
   if (i >= Cell::FirstGrade && i <= Cell::LastGrade) return std::to_string(f.Grade(i).Grade);
   if (i >= Cell::FirstEye && i <= Cell::LastEye) return TLstOese::CodeOf(f.Eye(i).Oese);
   return CliNumber(ctx, f.Val(i), 3);
 }
-
-}  // namespace
 
 const char* SpringTypeName(int art) { return art >= 1 && art <= 3 ? TypeNames[art] : ""; }
 
@@ -110,7 +110,7 @@ void PrintSpringText(TCliContext& ctx, const TFeder& f, bool allCells) {
   for (int i = 0; i < Cell::Count; ++i) {
     if (!allCells && CellIsZero(f, i)) continue;
     cells.AddRow({std::to_string(i), Cell::GroupKeyOf(i), f.Ctrl(i).Symbol, f.Ctrl(i).Caption,
-                  CellText(ctx, f, i), IsFloatCell(i) && f.Given(i) ? CliYesNo(true) : ""});
+                  CellValueText(ctx, f, i), IsFloatCell(i) && f.Given(i) ? CliYesNo(true) : ""});
   }
   cells.Print(out);
 

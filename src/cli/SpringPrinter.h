@@ -13,6 +13,9 @@ const char* SpringTypeName(int art);
 // The type from its command-line name; 0 when unknown.
 int SpringTypeFromName(const std::string& name);
 
+// The value of cell `i` as the listings show it: text, Ja/Nein, grade, eye code or number.
+std::string CellValueText(const TCliContext& ctx, const TFeder& f, int i);
+
 // Type, version, file, dates, header texts, material, eyes, every cell that is not 0, load-point
 // case and messages. With `allCells` also the cells that are 0.
 void PrintSpringText(TCliContext& ctx, const TFeder& f, bool allCells = false);

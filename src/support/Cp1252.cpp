@@ -44,9 +44,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one character at `pos` and advances past it. On malformed input returns false and
-// advances past the longest prefix that could have started a valid sequence (at least one byte),
-// so a cut or damaged character costs exactly one replacement.
+
+}  // namespace
+
 bool DecodeUtf8(std::string_view s, std::size_t& pos, char32_t& cp) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
   if (b0 < 0x80) {
@@ -83,8 +83,6 @@ bool DecodeUtf8(std::string_view s, std::size_t& pos, char32_t& cp) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;

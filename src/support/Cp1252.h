@@ -14,6 +14,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // `lossless` (when given) tells whether that happened.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?', bool* lossless = nullptr);
 
+// Decodes the UTF-8 character at `pos` into `cp` and advances past it. On malformed input
+// returns false and advances past the longest prefix that could have started a valid sequence
+// (at least one byte), so a cut or damaged character costs exactly one replacement.
+bool DecodeUtf8(std::string_view s, std::size_t& pos, char32_t& cp);
+
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool FitsCp1252(std::string_view utf8);
 

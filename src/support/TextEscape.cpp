@@ -42,40 +42,6 @@ void AppendEscape(std::string& out, char32_t cp) {
   out += '}';
 }
 
-// Length of the well-formed UTF-8 sequence at `pos`, or 0 when the byte there starts none.
-std::size_t SequenceLength(std::string_view s, std::size_t pos, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[pos]);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  std::size_t len = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    cp = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;  // overlong
-    if (b0 == 0xED) hi = 0x9F;  // surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    cp = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;  // overlong
-    if (b0 == 0xF4) hi = 0x8F;  // beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (pos + len > s.size()) return 0;
-  for (std::size_t i = 1; i < len; ++i) {
-    const auto b = static_cast<unsigned char>(s[pos + i]);
-    if (i == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  return len;
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -132,15 +98,13 @@ std::string EscapeForCp1252(std::string_view utf8, std::string_view alsoEscape,
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t cp = 0;
-    const std::size_t len = SequenceLength(utf8, pos, cp);
-    if (len == 0) {
+    const std::size_t start = pos;
+    if (!DecodeUtf8(utf8, pos, cp)) {
       AppendEscape(out, Replacement);
-      ++pos;
       continue;
     }
-    const std::string_view character = utf8.substr(pos, len);
-    pos += len;
-    if (len == 1) {
+    const std::string_view character = utf8.substr(start, pos - start);
+    if (character.size() == 1) {
       const char c = character[0];
       if (const char letter = ShortLetterOf(c, shortEscapes); letter != 0) {
         out += '%';
