@@ -1,10 +1,8 @@
 // Options common to all commands, the language switch and the dispatch to a command.
 #include "cli/Cli.h"
 
-#include "i18n/GlobalTexts.h"
 #include "i18n/Language.h"
-#include "model/Eyes.h"
-#include "model/Materials.h"
+#include "model/LanguageChange.h"
 #include "model/Trace.h"
 #include "support/NumberText.h"
 
@@ -43,9 +41,7 @@ void ApplyLanguage(TCliContext& ctx, const std::string& lngFile) {
     ctx.Language = LangGerman;
   }
   ctx.DecimalChar = ctx.Language == LangEnglish ? '.' : ',';
-  RefreshGlobalTexts();
-  LstWerkstoff().Rename();
-  LstOese().Rename();
+  RefreshProgramTexts();
 }
 
 }  // namespace
