@@ -33,7 +33,7 @@ int Show(TCliContext& ctx, const std::vector<std::string>& argv) {
   if (a.Has("--json"))
     PrintSpringJson(ctx, *f);
   else
-    PrintSpringText(ctx, *f, a.Has("--all"));
+    PrintSpringText(ctx, *f, a.Has("--all") ? TCellSelection::All : TCellSelection::NonZero);
   return ExitOk;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Json.h"
 #include "cli/TextTable.h"
 #include "i18n/Language.h"
+#include "model/CellUnits.h"
 #include "model/Eyes.h"
 #include "model/Feder.h"
 #include "model/Materials.h"
@@ -62,7 +63,7 @@ int SpringTypeFromName(const std::string& name) {
   return 0;
 }
 
-void PrintSpringText(TCliContext& ctx, const TFeder& f, bool allCells) {
+void PrintSpringText(TCliContext& ctx, const TFeder& f, TCellSelection selection) {
   auto& out = ctx.Out;
   out << FederArtName(f.FederArt) << " (" << FederArtCode(f.FederArt) << "), "
       << CliText(ctx, "Dateiversion", "file version", "version de fichier") << ' ' << f.DatVers
@@ -102,15 +103,18 @@ void PrintSpringText(TCliContext& ctx, const TFeder& f, bool allCells) {
 
   out << '\n';
   TTextTable cells({TTextTable::Right, TTextTable::Left, TTextTable::Left, TTextTable::Left,
-                    TTextTable::Right, TTextTable::Left});
+                    TTextTable::Right, TTextTable::Left, TTextTable::Left});
   cells.AddRow({"#", CliText(ctx, "Gruppe", "Group", "Groupe"), "Symbol",
                 CliText(ctx, "Bezeichnung", "Caption", "Désignation"),
-                CliText(ctx, "Wert", "Value", "Valeur"),
+                CliText(ctx, "Wert", "Value", "Valeur"), CliText(ctx, "Einheit", "Unit", "Unité"),
                 CliText(ctx, "Vorgegeben", "Given", "Imposé")});
   for (int i = 0; i < Cell::Count; ++i) {
-    if (!allCells && CellIsZero(f, i)) continue;
+    if (selection == TCellSelection::NonZero && CellIsZero(f, i)) continue;
+    if (selection == TCellSelection::Named && f.Ctrl(i).Symbol.empty() && f.Ctrl(i).Caption.empty())
+      continue;
     cells.AddRow({std::to_string(i), Cell::GroupKeyOf(i), f.Ctrl(i).Symbol, f.Ctrl(i).Caption,
-                  CellValueText(ctx, f, i), IsFloatCell(i) && f.Given(i) ? CliYesNo(true) : ""});
+                  CellValueText(ctx, f, i), CellUnit(i, f.FederArt),
+                  IsFloatCell(i) && f.Given(i) ? CliYesNo(true) : ""});
   }
   cells.Print(out);
 

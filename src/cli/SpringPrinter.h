@@ -16,9 +16,17 @@ int SpringTypeFromName(const std::string& name);
 // The value of cell `i` as the listings show it: text, Ja/Nein, grade, eye code or number.
 std::string CellValueText(const TCliContext& ctx, const TFeder& f, int i);
 
-// Type, version, file, dates, header texts, material, eyes, every cell that is not 0, load-point
-// case and messages. With `allCells` also the cells that are 0.
-void PrintSpringText(TCliContext& ctx, const TFeder& f, bool allCells = false);
+// Which cells the text form lists.
+enum class TCellSelection {
+  NonZero,  // what a file holds: every cell that is not 0
+  Named,    // a calculated spring: every cell its type names, 0 or not
+  All,
+};
+
+// Type, version, file, dates, header texts, material, eyes, the selected cells with symbol,
+// caption, value, unit and given mark, load-point case and messages.
+void PrintSpringText(TCliContext& ctx, const TFeder& f,
+                     TCellSelection cells = TCellSelection::NonZero);
 
 // {"type", "version", "file", "header": {eleven texts, "created", "updated"}, "material",
 //  "eyes": [two codes or null], "lastpunkte", "messages": [{"code", "text"}],
