@@ -1,6 +1,7 @@
 // The command line front end, callable in-process so tests drive it like a user would.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -10,8 +11,9 @@ namespace dodovir {
 
 // Exit codes.
 constexpr int ExitOk = 0;
-constexpr int ExitRejected = 1;  // the input was read but refused (an impossible spring, ...)
-constexpr int ExitUsage = 2;     // a wrong command, option or argument
+constexpr int ExitRejected = 1;    // the input was read but refused (an impossible spring, ...)
+constexpr int ExitUsage = 2;       // a wrong command, option or argument
+constexpr int ExitIncomplete = 3;  // the calculation stopped early ("Berechnung unvollständig")
 
 struct TCliContext {
   std::ostream& Out;
@@ -30,6 +32,7 @@ struct TCliCommand {
 // The commands of each area, gathered by RunCli.
 std::vector<TCliCommand> ListingCommands();
 std::vector<TCliCommand> FileCommands();
+std::vector<TCliCommand> CalcCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,
@@ -59,6 +62,19 @@ struct TCommandArgs {
 TCommandArgs ParseCommandArgs(const std::vector<std::string>& args,
                               const std::vector<std::string>& flags,
                               const std::vector<std::string>& options);
+
+class TFeder;
+struct TKeyValues;
+
+// The spring of a file, or null after saying on stderr why it cannot be read.
+std::unique_ptr<TFeder> LoadSpringOrReport(TCliContext& ctx, const std::string& fileName);
+
+// Sets the material of the key "material" when given; a usage error for an unknown code.
+int SetMaterial(TCliContext& ctx, TFeder& f, const TKeyValues& kv);
+
+// Prints a calculated spring (text or JSON), saves it when `saveTo` is given, and gives the exit
+// code: 0, ExitIncomplete when the calculation stopped early, ExitRejected when the save failed.
+int FinishCalculated(TCliContext& ctx, TFeder& f, bool ok, bool json, const std::string& saveTo);
 
 // One line on stderr and the usage exit code.
 int UsageError(TCliContext& ctx, const std::string& message);

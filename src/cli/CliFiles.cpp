@@ -10,25 +10,11 @@ namespace dodovir {
 
 namespace {
 
-// Loads FILE or says on stderr why it cannot be read.
-std::unique_ptr<TFeder> LoadOrReport(TCliContext& ctx, const std::string& fileName) {
-  std::vector<std::string> problems;
-  auto f = LoadFeder(fileName, problems);
-  if (f) return f;
-  ctx.Err << "dodovir-cli: " << fileName << ":";
-  if (problems.empty())
-    ctx.Err << " "
-            << CliText(ctx, "keine Federdatei", "not a spring file", "pas un fichier de ressort");
-  for (const auto& p : problems) ctx.Err << (problems.size() == 1 ? " " : "\n  ") << p;
-  ctx.Err << '\n';
-  return nullptr;
-}
-
 int Show(TCliContext& ctx, const std::vector<std::string>& argv) {
   const TCommandArgs a = ParseCommandArgs(argv, {"--json", "--all"}, {});
   if (!a.Error.empty()) return UsageError(ctx, a.Error);
   if (a.Positional.size() != 1) return UsageError(ctx, "show needs one spring file");
-  const auto f = LoadOrReport(ctx, a.Positional[0]);
+  const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
   if (!f) return ExitRejected;
   if (a.Has("--json"))
     PrintSpringJson(ctx, *f);
@@ -42,7 +28,7 @@ int Resave(TCliContext& ctx, const std::vector<std::string>& argv) {
   if (!a.Error.empty()) return UsageError(ctx, a.Error);
   if (a.Positional.size() != 1 || a.Option("-o").empty())
     return UsageError(ctx, "resave needs a spring file and -o OUT");
-  const auto f = LoadOrReport(ctx, a.Positional[0]);
+  const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
   if (!f) return ExitRejected;
   f->FileName = a.Option("-o");
   if (!f->SaveFile()) {

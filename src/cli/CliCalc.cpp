@@ -1,0 +1,124 @@
+// Commands that calculate: recalculate a spring file, and the control calculation of a measured
+// spring.
+#include "calc/SpringFactory.h"
+#include "cli/Cli.h"
+#include "cli/KeyValues.h"
+#include "cli/SpringPrinter.h"
+#include "model/Materials.h"
+#include "model/Trace.h"
+
+namespace dodovir {
+
+namespace {
+
+// The trace names the spring type the way the forms do.
+std::string TraceTitle(const TFeder& f, const char* step) {
+  return "*** " + FederArtName(f.FederArt) + ", " + step;
+}
+
+int Calc(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {"--json"}, {"-o"});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 1) return UsageError(ctx, "calc needs one spring file");
+  const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
+  if (!f) return ExitRejected;
+  // As "Berechnen" on the properties page: the fixed-strength mark goes, d is searched unless
+  // given.
+  f->Bool(Cell::RmFestBerechnet).Value = false;
+  TraceStart(TraceTitle(*f, "Berechnung"));
+  const bool ok = f->Calculate(!f->Given(Cell::d), true);
+  if (!ok) TraceAdd("Berechnung unvollständig");
+  TraceSave();
+  return FinishCalculated(ctx, *f, ok, a.Has("--json"), a.Option("-o"));
+}
+
+int Control(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {"--json"}, {});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.empty()) return UsageError(ctx, "control needs a spring type");
+  const int art = SpringTypeFromName(a.Positional[0]);
+  if (art != ArtDruck)
+    return UsageError(ctx, "control takes compression (tension and torsion follow)");
+  const TKeyValues kv = ParseKeyValues({a.Positional.begin() + 1, a.Positional.end()},
+                                       {{"material", TKeyKind::Material},
+                                        {"d", TKeyKind::Number},
+                                        {"De", TKeyKind::Number},
+                                        {"Di", TKeyKind::Number},
+                                        {"n", TKeyKind::Number},
+                                        {"end-coils", TKeyKind::Number},
+                                        {"L0", TKeyKind::Number},
+                                        {"L1", TKeyKind::Number},
+                                        {"L2", TKeyKind::Number}});
+  if (!kv.Error.empty()) return UsageError(ctx, kv.Error);
+  if (!kv.Rest.empty()) return UsageError(ctx, "'" + kv.Rest.front() + "' is no KEY=VALUE");
+  const auto f = CreateFeder(art);
+  if (const int rc = SetMaterial(ctx, *f, kv); rc != ExitOk) return rc;
+  // The measured spring's page: De and Di count as given when filled.
+  const std::pair<const char*, int> fields[] = {{"d", Cell::d},  {"De", Cell::De}, {"Di", Cell::Di},
+                                                {"n", Cell::n},  {"L0", Cell::L0}, {"L1", Cell::L1},
+                                                {"L2", Cell::L2}};
+  for (const auto& [key, cell] : fields) f->Float(cell).Value = kv.Number(key);
+  if (kv.Has("end-coils")) f->Float(Cell::ntMinusN).Value = kv.Number("end-coils");
+  f->Float(Cell::De).Given = f->Val(Cell::De) != 0;
+  f->Float(Cell::Di).Given = f->Val(Cell::Di) != 0;
+  f->CalcKontrolle();
+  if (a.Has("--json"))
+    PrintSpringJson(ctx, *f);
+  else
+    PrintSpringText(ctx, *f, TCellSelection::Named);
+  return ExitOk;
+}
+
+}  // namespace
+
+std::unique_ptr<TFeder> LoadSpringOrReport(TCliContext& ctx, const std::string& fileName) {
+  std::vector<std::string> problems;
+  auto f = LoadFeder(fileName, problems);
+  if (f) return f;
+  ctx.Err << "dodovir-cli: " << fileName << ":";
+  if (problems.empty())
+    ctx.Err << " "
+            << CliText(ctx, "keine Federdatei", "not a spring file", "pas un fichier de ressort");
+  for (const auto& p : problems) ctx.Err << (problems.size() == 1 ? " " : "\n  ") << p;
+  ctx.Err << '\n';
+  return nullptr;
+}
+
+int SetMaterial(TCliContext& ctx, TFeder& f, const TKeyValues& kv) {
+  const auto it = kv.Texts.find("material");
+  if (it == kv.Texts.end()) return ExitOk;
+  f.WSCtrl.Werkstoff = LstWerkstoff().FindByCode(it->second);
+  if (f.WSCtrl.Werkstoff) return ExitOk;
+  std::string codes;
+  TListNode* c;
+  LstWerkstoff().First(c);
+  while (LstWerkstoff().Next(c))
+    codes += (codes.empty() ? "" : ", ") + static_cast<const TWerkstoff*>(c)->Code;
+  return UsageError(ctx, "unknown material code '" + it->second + "' (codes: " + codes + ")");
+}
+
+int FinishCalculated(TCliContext& ctx, TFeder& f, bool ok, bool json, const std::string& saveTo) {
+  if (json)
+    PrintSpringJson(ctx, f);
+  else
+    PrintSpringText(ctx, f, TCellSelection::Named);
+  if (!saveTo.empty()) {
+    f.FileName = saveTo;
+    if (!f.SaveFile()) {
+      ctx.Err << "dodovir-cli: " << saveTo << ": " << f.LastSaveError << '\n';
+      return ExitRejected;
+    }
+  }
+  return ok ? ExitOk : ExitIncomplete;
+}
+
+std::vector<TCliCommand> CalcCommands() {
+  return {
+      {"calc", "calc FILE [--json] [-o OUT]         recalculate a spring file", Calc},
+      {"control",
+       "control compression KEY=VALUE... [--json]  control calculation of a measured spring",
+       Control},
+  };
+}
+
+}  // namespace dodovir
