@@ -1,4 +1,4 @@
-// The compression spring.
+// The compression spring: its calculation modes, result formulas, tolerances and checks.
 #pragma once
 
 #include <string>
@@ -8,8 +8,13 @@
 
 namespace dodovir {
 
+class TWerkstoff;
+
 class TDruckFeder : public TFeder {
 public:
+  // A utilisation ratio counts as exceeded only above this value.
+  static constexpr double RatioTolerance = 1.00001;
+
   TDruckFeder();  // tauFaktor 0.5, nt-n 2, ends ground
   // The defaults, then a full read of the file; Loaded tells whether it succeeded.
   TDruckFeder(TFromFile, const std::string& fileName);
@@ -20,6 +25,58 @@ public:
   void InitLoadPoints() override;
   void UpdateInputMarks() override;
   void SetCaptions() override;
+
+  // Chooses the mode from the Given flags and completes the spring; with d computed it then moves
+  // d up the standard series while the pitch exceeds 0.7 Di. False when it stopped early, with
+  // only "Berechnung unvollständig" in Meldungen.
+  bool Calculate(bool dComputed, bool design) override;
+  // Recalculates a measured spring from d, a coil diameter, n, nt-n and L0; always false, and
+  // Meldungen stays as it was.
+  bool CalcKontrolle() override;
+
+  // One pass of the calculation with the given flags.
+  bool Solve(bool dComputed, bool design);
+  // d from the maximum force fn, or from R and n; both search by fixed-point iteration.
+  bool CalcDDraht(double fn);
+  bool CalcDDrahtRate();
+
+  // The result formulas, in the order the result chain runs them.
+  void CalcSlenderness() override;
+  void CalcStressFactor() override;
+  void CalcStresses() override;
+  void CalcBlock();
+  void CalcPitch();
+  void CalcWire();
+  void CalcTestForces();
+  void CalcNaturalFrequency() override;
+  void CalcDiameterIncrease();
+  void CalcBuckling();
+  void CalcTolerances() override;
+  void CalcStroke() override;
+
+  void CheckResults() override;
+
+  void GetCharacteristic(TCharacteristic& c) override;
+  int GetGoodmanData(TGoodmanData& data) override;
+  int GetRelaxationData(TRelaxationData& data) override;
+
+private:
+  // The steps of Solve after the geometry: the working points from the Given flags, the lengths,
+  // d or n, the block and the maximum working point.
+  bool SolveWorkingPoints(bool noLength, bool& lengthBound);
+  bool SolveMaximumForce(bool dComputed, bool design);
+  void SolveBlock(bool noLength, bool lengthBound);
+  // Rm min and tau zul for the current d.
+  void SetAdmissibleStress(const TWerkstoff& material);
+  // The d search shared by CalcDDraht and CalcDDrahtRate: `next` gives the new d from the old.
+  template <class TNext>
+  void IterateWire(const TWerkstoff& material, TNext next);
+  // The result chain, in its fixed order.
+  void CalcResultChain();
+
+  // Meldungen holds the single entry of a calculation that stopped early; a change of language
+  // then translates that entry instead of checking half-computed results.
+  bool Incomplete_ = false;
 };
 
 }  // namespace dodovir

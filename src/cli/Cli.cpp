@@ -18,6 +18,7 @@ std::vector<TCliCommand> AllCommands() {
   std::vector<TCliCommand> all;
   for (const auto& c : ListingCommands()) all.push_back(c);
   for (const auto& c : FileCommands()) all.push_back(c);
+  for (const auto& c : DesignCommands()) all.push_back(c);
   for (const auto& c : CalcCommands()) all.push_back(c);
   return all;
 }

@@ -33,6 +33,7 @@ struct TCliCommand {
 std::vector<TCliCommand> ListingCommands();
 std::vector<TCliCommand> FileCommands();
 std::vector<TCliCommand> CalcCommands();
+std::vector<TCliCommand> DesignCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,

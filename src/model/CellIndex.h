@@ -39,6 +39,22 @@ constexpr int N = 88;                                         // torsion: RH
 constexpr int G = 96, E = 97, dMin = 98, dMax = 99, RmMin = 100, tauFaktor = 101, k = 102;
 constexpr int Oese1 = 113, Oese2 = 114;
 
+// Result cells named after the compression spring; the other types use some of them otherwise.
+constexpr int DhMin = 15, DdMax = 16, Dec = 17;          // torsion: Dd alpha 1, 2, n
+constexpr int F03 = 41, F07 = 42;                         // test forces 0.3 Fn and 0.7 Fn
+constexpr int St = 53, StW = 54;                          // pitch and pitch angle
+constexpr int Slenderness = 56;                           // L0/D
+constexpr int Sa = 57, Sa2 = 58;                          // least and actual sum of coil gaps
+constexpr int tauZul = 59, tauKoZul = 60, tauKhZul = 61;  // torsion: sigma zul, sigma q1, q2
+constexpr int tau1 = 62, tau2 = 63, tauN = 64, tauC = 65, tauK2 = 66, tauKh = 67;
+constexpr int Ratio2 = 68, RatioN = 69, RatioC = 70, RatioK2 = 71, RatioKh = 72;
+constexpr int sK2 = 73, sK1 = 74, sK07 = 75, sK05 = 76;   // buckling travels per seating factor
+constexpr int LK2 = 77, LK1 = 78, LK07 = 79, LK05 = 80;   // buckling lengths
+constexpr int lDraht = 81, mDraht = 82;
+constexpr int fe = 103;
+constexpr int TolD = 104, TolDi = 105, TolDe = 106, TolL0 = 107, TolF1 = 108, TolF2 = 109;
+constexpr int e1 = 110, e2 = 111, TolDec = 112;
+
 // A float group: its file key and its cells.
 struct TGroup {
   const char* Key;

@@ -2,6 +2,7 @@
 #include "model/Feder.h"
 
 #include <cassert>
+#include <cmath>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -238,29 +239,29 @@ bool TFeder::ApplyMaterial() {
   return true;
 }
 
+void TFeder::Put(int cell, double value) { Float(cell).Value = std::isfinite(value) ? value : 0.0; }
+
 void TFeder::CalcDiameters() {
   const double d = Val(Cell::d);
-  TFloatCtrl& di = Float(Cell::Di);
-  TFloatCtrl& dm = Float(Cell::D);
-  TFloatCtrl& de = Float(Cell::De);
-  if (de.Given) {
-    dm.Value = de.Value - d;
-    di.Value = de.Value - 2 * d;
-  } else if (di.Given) {
-    dm.Value = di.Value + d;
-    de.Value = di.Value + 2 * d;
-  } else if (dm.Given) {
-    di.Value = dm.Value - d;
-    de.Value = dm.Value + d;
+  const double di = Val(Cell::Di), dm = Val(Cell::D), de = Val(Cell::De);
+  if (Given(Cell::De)) {
+    Put(Cell::D, de - d);
+    Put(Cell::Di, de - 2 * d);
+  } else if (Given(Cell::Di)) {
+    Put(Cell::D, di + d);
+    Put(Cell::De, di + 2 * d);
+  } else if (Given(Cell::D)) {
+    Put(Cell::Di, dm - d);
+    Put(Cell::De, dm + d);
   } else {
-    dm.Value = de.Value - d;
-    di.Value = de.Value - 2 * d;
+    Put(Cell::D, de - d);
+    Put(Cell::Di, de - 2 * d);
   }
 }
 
 void TFeder::CalcSpringIndex() {
   const double d = Val(Cell::d);
-  Float(Cell::w).Value = d != 0 ? Val(Cell::D) / d : 0;
+  Put(Cell::w, d != 0 ? Val(Cell::D) / d : 0);  // D / d overflows for a d near 0
 }
 
 }  // namespace dodovir

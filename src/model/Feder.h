@@ -106,6 +106,11 @@ public:
   void CalcSpringIndex();
 
 protected:
+  // Stores a result; a value that overflowed to infinity or NaN is stored as 0, the model's
+  // "no value", so no cell ever shows one.
+  void Put(int cell, double value);
+
+protected:
   // The bodies of the spring types' constructors from a file and from the clipboard: a full
   // read into this spring, Loaded := its result. A file of another spring type does not load,
   // and FederArt stays this spring's own type whatever the text said. With `asNew` the pasted

@@ -1,0 +1,82 @@
+// Wire diameter and coil adjustments of a calculated spring of any type.
+#include "calc/Adjustments.h"
+
+#include <string>
+
+#include "calc/WireDiameters.h"
+#include "model/Controls.h"
+#include "model/Feder.h"
+#include "model/Materials.h"
+#include "model/Trace.h"
+#include "support/NumberText.h"
+
+namespace dodovir {
+
+namespace {
+
+// The trace names the spring type in German whatever the language, like every trace line.
+const char* TraceTypeName(int art) {
+  switch (art) {
+    case ArtDruck: return "Druckfeder";
+    case ArtZug: return "Zugfeder";
+    case ArtSchenkel: return "Schenkelfeder";
+    default: return nullptr;
+  }
+}
+
+// The trace line, the change, the calculation, a failure line when it fails, the trace written.
+template <typename TChange>
+bool Recalculate(TFeder& feder, const char* what, bool dComputed, bool design, TChange change) {
+  const char* type = TraceTypeName(feder.FederArt);
+  if (type == nullptr) return false;
+  TraceAdd(std::string("*** ") + type + ", " + what);
+  change();
+  const bool ok = feder.Calculate(dComputed, design);
+  if (!ok) TraceAdd("Berechnung unvollständig");
+  TraceSave();
+  return ok;
+}
+
+}  // namespace
+
+void StandardWireChoices(const TFeder& feder, IStringList& list, char decimalChar) {
+  list.Clear();
+  const TWerkstoff* material = feder.WSCtrl.Werkstoff;
+  if (material != nullptr) {
+    NextWireDiameter(material->Klasse, &list, feder.Val(Cell::d), decimalChar);
+  }
+}
+
+double StandardWireChoiceValue(std::string_view text) {
+  const std::string_view number = text.substr(0, text.find('='));
+  const char decimalChar = number.find('.') != std::string_view::npos ? '.' : ',';
+  return StrToFloatDec(number, decimalChar);
+}
+
+double NextStandardWire(const TFeder& feder) {
+  const TWerkstoff* material = feder.WSCtrl.Werkstoff;
+  if (material == nullptr) return 0;
+  return NextWireDiameter(material->Klasse, nullptr, feder.Val(Cell::d));
+}
+
+bool ApplyStandardWire(TFeder& feder, double d) {
+  return Recalculate(feder, "Drahtanpassung", false, true, [&] {
+    TFloatCtrl& wire = feder.Float(Cell::d);
+    // Given before reading the controls, so the form's d field is editable and read like an input.
+    wire.Given = true;
+    wire.UpdateEditState();
+    feder.ReadControls();
+    wire.SetValue(d);
+  });
+}
+
+bool AdjustCoils(TFeder& feder, double n, double ntMinusN, bool dComputed) {
+  return Recalculate(feder, "Windungsanpassung", dComputed, false, [&] {
+    feder.ReadControls();
+    feder.Float(Cell::n).SetValue(n);
+    // A torsion spring's end coils are no input of the dialog.
+    if (feder.FederArt != ArtSchenkel) feder.Float(Cell::ntMinusN).SetValue(ntMinusN);
+  });
+}
+
+}  // namespace dodovir
