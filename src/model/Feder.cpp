@@ -19,14 +19,6 @@ namespace dodovir {
 namespace {
 
 
-// Asserts in debug builds; release builds must not index past a cell array either.
-void CheckIndex(int index, int first, int last) {
-  assert(index >= first && index <= last);
-  if (index < first || index > last) {
-    throw std::out_of_range("cell index " + std::to_string(index) + " outside " +
-                            std::to_string(first) + ".." + std::to_string(last));
-  }
-}
 
 // A whole integer, or false for anything else (empty, blanks inside, "1x", "2.0").
 bool ParsePosition(std::string_view text, int& value) {
@@ -68,8 +60,14 @@ TDataCtrl& TFeder::Ctrl(int index) {
   return const_cast<TDataCtrl&>(static_cast<const TFeder&>(*this).Ctrl(index));
 }
 
+void TFeder::OutOfRange(int index, int first, int last) {
+  assert(false && "cell index out of range");
+  throw std::out_of_range("cell index " + std::to_string(index) + " outside " +
+                          std::to_string(first) + ".." + std::to_string(last));
+}
+
 const TDataCtrl& TFeder::Ctrl(int index) const {
-  CheckIndex(index, 0, Cell::Count - 1);
+  if (index < 0 || index >= Cell::Count) OutOfRange(index, 0, Cell::Count - 1);
   if (index == Cell::Arbeitstemperatur) return Temperature_;
   if (index <= Cell::LastBool) return Bools_[index - Cell::FirstBool];
   if (index <= Cell::LastGrade) return Grades_[index - Cell::FirstGrade];
@@ -77,45 +75,6 @@ const TDataCtrl& TFeder::Ctrl(int index) const {
   return Eyes_[index - Cell::FirstEye];
 }
 
-TBoolCtrl& TFeder::Bool(int index) {
-  CheckIndex(index, Cell::FirstBool, Cell::LastBool);
-  return Bools_[index - Cell::FirstBool];
-}
-
-const TBoolCtrl& TFeder::Bool(int index) const {
-  CheckIndex(index, Cell::FirstBool, Cell::LastBool);
-  return Bools_[index - Cell::FirstBool];
-}
-
-TGGradCtrl& TFeder::Grade(int index) {
-  CheckIndex(index, Cell::FirstGrade, Cell::LastGrade);
-  return Grades_[index - Cell::FirstGrade];
-}
-
-const TGGradCtrl& TFeder::Grade(int index) const {
-  CheckIndex(index, Cell::FirstGrade, Cell::LastGrade);
-  return Grades_[index - Cell::FirstGrade];
-}
-
-TFloatCtrl& TFeder::Float(int index) {
-  CheckIndex(index, Cell::FirstFloat, Cell::LastFloat);
-  return Floats_[index - Cell::FirstFloat];
-}
-
-const TFloatCtrl& TFeder::Float(int index) const {
-  CheckIndex(index, Cell::FirstFloat, Cell::LastFloat);
-  return Floats_[index - Cell::FirstFloat];
-}
-
-TOeseCtrl& TFeder::Eye(int index) {
-  CheckIndex(index, Cell::FirstEye, Cell::LastEye);
-  return Eyes_[index - Cell::FirstEye];
-}
-
-const TOeseCtrl& TFeder::Eye(int index) const {
-  CheckIndex(index, Cell::FirstEye, Cell::LastEye);
-  return Eyes_[index - Cell::FirstEye];
-}
 
 // --- slots that the spring types fill; a spring without type computes nothing ------------------
 

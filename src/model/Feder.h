@@ -48,14 +48,24 @@ public:
   TDataCtrl& Ctrl(int index);
   const TDataCtrl& Ctrl(int index) const;
   TStringCtrl& Text0() { return Temperature_; }
-  TBoolCtrl& Bool(int index);              // 1..8
-  const TBoolCtrl& Bool(int index) const;
-  TGGradCtrl& Grade(int index);            // 9..10
-  const TGGradCtrl& Grade(int index) const;
-  TFloatCtrl& Float(int index);            // 11..112
-  const TFloatCtrl& Float(int index) const;
-  TOeseCtrl& Eye(int index);               // 113..114
-  const TOeseCtrl& Eye(int index) const;
+  // Inline: the calculations read cells in every step. An index outside the range throws
+  // std::out_of_range rather than touching a neighbouring cell.
+  TBoolCtrl& Bool(int index) { return Bools_[Checked(index, Cell::FirstBool, Cell::LastBool)]; }
+  const TBoolCtrl& Bool(int index) const {
+    return Bools_[Checked(index, Cell::FirstBool, Cell::LastBool)];
+  }
+  TGGradCtrl& Grade(int index) { return Grades_[Checked(index, Cell::FirstGrade, Cell::LastGrade)]; }
+  const TGGradCtrl& Grade(int index) const {
+    return Grades_[Checked(index, Cell::FirstGrade, Cell::LastGrade)];
+  }
+  TFloatCtrl& Float(int index) { return Floats_[Checked(index, Cell::FirstFloat, Cell::LastFloat)]; }
+  const TFloatCtrl& Float(int index) const {
+    return Floats_[Checked(index, Cell::FirstFloat, Cell::LastFloat)];
+  }
+  TOeseCtrl& Eye(int index) { return Eyes_[Checked(index, Cell::FirstEye, Cell::LastEye)]; }
+  const TOeseCtrl& Eye(int index) const {
+    return Eyes_[Checked(index, Cell::FirstEye, Cell::LastEye)];
+  }
 
   // Shorthands for the value of a float cell and of a bool cell.
   double Val(int index) const { return Float(index).Value; }
@@ -110,7 +120,6 @@ protected:
   // "no value", so no cell ever shows one.
   void Put(int cell, double value);
 
-protected:
   // The bodies of the spring types' constructors from a file and from the clipboard: a full
   // read into this spring, Loaded := its result. A file of another spring type does not load,
   // and FederArt stays this spring's own type whatever the text said. With `asNew` the pasted
@@ -121,6 +130,14 @@ protected:
 private:
   // Loaded := false with a problem when the text held another type; FederArt := `own` again.
   void KeepOwnType(std::uint8_t own);
+
+  // The position of `index` in the array of cells first..last.
+  static std::size_t Checked(int index, int first, int last) {
+    if (index < first || index > last) [[unlikely]]
+      OutOfRange(index, first, last);
+    return static_cast<std::size_t>(index - first);
+  }
+  [[noreturn]] static void OutOfRange(int index, int first, int last);
 
   TStringCtrl Temperature_;
   std::array<TBoolCtrl, 8> Bools_;
