@@ -25,7 +25,24 @@ enum class TPreInputField {
   L1,
   L2,
   n,
-  // Tension and torsion fields follow here.
+  // Tension.
+  F0,
+  EyeShape1,
+  EyeShape2,
+  LH1,
+  LH2,
+  NfW1,  // non-springing coils of eye 1
+  NfW2,
+  m1,  // eye opening widths
+  m2,
+  // Torsion.
+  M1,
+  M2,
+  Alpha1,
+  Alpha2,
+  RH,
+  LSH,
+  LSR,
 };
 
 // The field's symbol as the page labels it ("Material" for the material list), for the command
@@ -46,6 +63,22 @@ constexpr const char* PreInputFieldName(TPreInputField field) {
     case TPreInputField::L1: return "L1";
     case TPreInputField::L2: return "L2";
     case TPreInputField::n: return "n";
+    case TPreInputField::F0: return "F0";
+    case TPreInputField::EyeShape1: return "Ösenform 1";
+    case TPreInputField::EyeShape2: return "Ösenform 2";
+    case TPreInputField::LH1: return "LH 1";
+    case TPreInputField::LH2: return "LH 2";
+    case TPreInputField::NfW1: return "Nicht federnde Wind. 1";
+    case TPreInputField::NfW2: return "Nicht federnde Wind. 2";
+    case TPreInputField::m1: return "m 1";
+    case TPreInputField::m2: return "m 2";
+    case TPreInputField::M1: return "M1";
+    case TPreInputField::M2: return "M2";
+    case TPreInputField::Alpha1: return "alpha 1";
+    case TPreInputField::Alpha2: return "alpha 2";
+    case TPreInputField::RH: return "RH";
+    case TPreInputField::LSH: return "LSH";
+    case TPreInputField::LSR: return "LSR";
   }
   return "";
 }

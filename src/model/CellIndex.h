@@ -55,6 +55,20 @@ constexpr int fe = 103;
 constexpr int TolD = 104, TolDi = 105, TolDe = 106, TolL0 = 107, TolF1 = 108, TolF2 = 109;
 constexpr int e1 = 110, e2 = 111, TolDec = 112;
 
+// The tension spring's own meanings of cells (the compression names above serve where they agree).
+namespace Zug {
+constexpr int Lk = 24;                                  // body length
+constexpr int OesenStellung = 89, LH1 = 90, NfW1 = 91, LH2 = 92, NfW2 = 93, m1 = 94, m2 = 95;
+}  // namespace Zug
+
+// The torsion spring's own meanings of cells.
+namespace Schenkel {
+constexpr int Lk0 = 20, Lk1 = 21, Lk2 = 22, Lkn = 23;
+constexpr int Alpha1 = 27, Alpha2 = 28, AlphaN = 29, Alpha = 30, Beta1 = 31, Beta2 = 32, BetaN = 33;
+constexpr int cMa = 47, cFa = 48;
+constexpr int RH = 88, LSH = 89, RR = 90, LSR = 91;
+}  // namespace Schenkel
+
 // A float group: its file key and its cells.
 struct TGroup {
   const char* Key;
