@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calc/EyePosition.h"
 #include "calc/WireDiameters.h"
 #include "model/Controls.h"
 #include "model/Feder.h"
@@ -77,6 +78,35 @@ bool AdjustCoils(TFeder& feder, double n, double ntMinusN, bool dComputed) {
     // A torsion spring's end coils are no input of the dialog.
     if (feder.FederArt != ArtSchenkel) feder.Float(Cell::ntMinusN).SetValue(ntMinusN);
   });
+}
+
+double EyePositionOf(const TFeder& feder, double n) {
+  switch (feder.FederArt) {
+    case ArtZug:
+      return EyePosition(feder.Eye(Cell::Oese1).Oese, feder.Eye(Cell::Oese2).Oese, n);
+    case ArtSchenkel: return LegPositionOf(n);
+    default: return 0;
+  }
+}
+
+double CoilsForEyePosition(const TFeder& feder, double angle, double startN) {
+  switch (feder.FederArt) {
+    case ArtZug:
+      return CoilsFromEyePosition(feder.Eye(Cell::Oese1).Oese, feder.Eye(Cell::Oese2).Oese, angle,
+                                  startN);
+    case ArtSchenkel: return CoilsForLegPosition(angle, startN);
+    default: return startN;
+  }
+}
+
+// --- torsion leg position -----------------------------------------------------------------------
+
+// A leg turns with the coils as the eyes of a tension spring do when neither is raised; the eye
+// cells of a torsion spring mean nothing.
+double LegPositionOf(double n) { return EyePosition(nullptr, nullptr, n); }
+
+double CoilsForLegPosition(double angle, double startN) {
+  return CoilsFromEyePosition(nullptr, nullptr, angle, startN);
 }
 
 }  // namespace dodovir

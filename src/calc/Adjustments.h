@@ -37,8 +37,25 @@ bool ApplyStandardWire(TFeder& feder, double d);
 // ApplyStandardWire, with "Windungsanpassung".
 bool AdjustCoils(TFeder& feder, double n, double ntMinusN, bool dComputed);
 
-// The coil dialog's angle field (eye position of a tension spring, leg position of a torsion
-// spring) and its conversion back to n belong beside AdjustCoils; they come with those types'
-// forms.
+// The coil dialog's angle field follows n: the eye position of a tension spring for n active
+// coils with the spring's two eye shapes, the leg position of a torsion spring (LegPositionOf).
+// 0 for a spring type whose dialog has no angle field.
+double EyePositionOf(const TFeder& feder, double n);
+
+// The way back, for an angle typed into that field: the coil number near `startN` (n when the
+// dialog opened or last calculated) whose eye position is `angle`. `startN` itself for a spring
+// type whose dialog has no angle field.
+double CoilsForEyePosition(const TFeder& feder, double angle, double startN);
+
+// --- torsion leg position -----------------------------------------------------------------------
+
+// The leg position that the coil dialog shows for n active coils: the fractional part of n
+// times 360, in degrees (n = 6.25 gives 90).
+double LegPositionOf(double n);
+
+// The coils for a leg position typed into the dialog: the whole coils of `startN` plus the
+// fractional part of angle / 360, so a typed angle never changes the whole coils (270 with
+// 6.25 gives 6.75).
+double CoilsForLegPosition(double angle, double startN);
 
 }  // namespace dodovir

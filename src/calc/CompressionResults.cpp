@@ -7,6 +7,7 @@
 #include "calc/Formulas.h"
 #include "calc/Goodman.h"
 #include "calc/Relaxation.h"
+#include "calc/SpringFormulas.h"
 #include "calc/Tolerances.h"
 #include "model/Materials.h"
 
@@ -36,8 +37,7 @@ void TDruckFeder::CalcSlenderness() {
 
 void TDruckFeder::CalcStressFactor() {
   CalcSpringIndex();
-  const double w = Val(Cell::w);
-  Put(Cell::k, w == 0.75 ? 1.0 : (w + 0.5) / (w - 0.75));
+  Put(Cell::k, StressCorrectionFactor(Val(Cell::w)));
 }
 
 void TDruckFeder::CalcStresses() {
@@ -79,33 +79,21 @@ void TDruckFeder::CalcBlock() {
 void TDruckFeder::CalcPitch() {
   Put(Cell::St, 0);
   Put(Cell::StW, 0);
-  const double n = Val(Cell::n), d = Val(Cell::d), D = Val(Cell::D);
+  const double n = Val(Cell::n), d = Val(Cell::d);
   if (n == 0) return;
   const double L0 = Val(Cell::L0);
   Put(Cell::St, Flag(Cell::Geschliffen) ? (L0 - 1.5 * d) / n : (L0 - 3 * d) / n);
-  if (D != 0) Put(Cell::StW, std::atan(Val(Cell::St) / (Pi * D)) * 180 / Pi);
+  PutPitchAngle();
 }
 
-void TDruckFeder::CalcWire() {
-  const double d = Val(Cell::d);
-  Put(Cell::lDraht, Val(Cell::nt) * Pi * Val(Cell::D));
-  const TWerkstoff* material = WSCtrl.Werkstoff;
-  Put(Cell::mDraht,
-      material != nullptr ? Pi / 4 * d * d * Val(Cell::lDraht) * material->Dichte / 1000 : 0);
-}
+void TDruckFeder::CalcWire() { PutWire(Val(Cell::nt) * Pi * Val(Cell::D)); }
 
 void TDruckFeder::CalcTestForces() {
   Put(Cell::F03, 0.3 * Val(Cell::Fn));
   Put(Cell::F07, 0.7 * Val(Cell::Fn));
 }
 
-void TDruckFeder::CalcNaturalFrequency() {
-  Put(Cell::fe, 0);
-  const TWerkstoff* material = WSCtrl.Werkstoff;
-  const double d = Val(Cell::d), D = Val(Cell::D), n = Val(Cell::n), G = Val(Cell::G);
-  if (material == nullptr || n == 0 || D == 0 || G < 0 || !(material->Dichte > 0)) return;
-  Put(Cell::fe, 3560 * d / (n * D * D) * std::sqrt(G / material->Dichte));
-}
+void TDruckFeder::CalcNaturalFrequency() { PutNaturalFrequency(); }
 
 void TDruckFeder::CalcDiameterIncrease() {
   Put(Cell::Dec, 0);
@@ -144,16 +132,9 @@ void TDruckFeder::CalcStroke() { Put(Cell::sh, std::abs(Val(Cell::s2) - Val(Cell
 // --- diagram data -------------------------------------------------------------------------------
 
 void TDruckFeder::GetCharacteristic(TCharacteristic& c) {
-  const int points[4][2] = {
-      {Cell::s1, Cell::F1}, {Cell::s2, Cell::F2}, {Cell::sn, Cell::Fn}, {Cell::sc, Cell::Fc}};
-  c = TCharacteristic{};
-  for (int i = 0; i < 4; ++i) {
-    c.X[i] = Val(points[i][0]);
-    c.Y[i] = Val(points[i][1]);
-    c.Label += Float(points[i][0]).Symbol + ":" + Float(points[i][1]).Symbol + ";";
-  }
-  c.A = 0;
-  c.B = Val(Cell::R);
+  FillCharacteristic(
+      c, {{Cell::s1, Cell::F1}, {Cell::s2, Cell::F2}, {Cell::sn, Cell::Fn}, {Cell::sc, Cell::Fc}},
+      0, Val(Cell::R));
 }
 
 int TDruckFeder::GetGoodmanData(TGoodmanData& data) {

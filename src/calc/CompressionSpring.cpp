@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calc/Formulas.h"
+#include "calc/SpringFormulas.h"
 #include "calc/WireDiameters.h"
 #include "i18n/Language.h"
 #include "model/Controls.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double DesignReserve = 0.9;    // design: Fn is the largest given force / 0.9
 constexpr double PitchLimit = 0.7;       // St. must not exceed 0.7 Di
-constexpr double WireAccuracy = 0.0001;  // mm
-constexpr int WirePasses = 30;
 constexpr int DiameterIncreaseSteps = 89;
 
 // One working point: its force, travel and length cells.
@@ -29,8 +28,6 @@ struct TPoint {
 };
 constexpr TPoint Point1{Cell::F1, Cell::s1, Cell::L1};
 constexpr TPoint Point2{Cell::F2, Cell::s2, Cell::L2};
-
-double Cube(double x) { return x * x * x; }
 
 }  // namespace
 
@@ -78,11 +75,6 @@ void TDruckFeder::SetCaptions() {
   }
 }
 
-void TDruckFeder::SetAdmissibleStress(const TWerkstoff& material) {
-  Put(Cell::RmMin, material.RmMin(Val(Cell::d)));
-  Put(Cell::tauZul, Val(Cell::tauFaktor) * Val(Cell::RmMin));
-}
-
 // --- Calculate ----------------------------------------------------------------------------------
 
 bool TDruckFeder::Calculate(bool dComputed, bool design) {
@@ -116,7 +108,7 @@ bool TDruckFeder::Solve(bool dComputed, bool design) {
     CalcDiameters();
     const double d = Val(Cell::d), D = Val(Cell::D), n = Val(Cell::n);
     if (D == 0 || n == 0) return false;
-    Put(Cell::R, Val(Cell::G) * d * d * d * d / (8 * Cube(D) * n));
+    Put(Cell::R, SpringRate(Val(Cell::G), d, D, n));
     if (!Given(Cell::R)) {
       const double R = Val(Cell::R);
       if (Given(Cell::F1) && Given(Cell::F2) && Given(Cell::L1) && Given(Cell::L2)) {
@@ -302,12 +294,12 @@ bool TDruckFeder::SolveWorkingPoints(bool noLength, bool& lengthBound) {
 bool TDruckFeder::SolveMaximumForce(bool dComputed, bool design) {
   const TWerkstoff& material = *WSCtrl.Werkstoff;
   auto stressLimitedForce = [this]() {
-    Put(Cell::Fn, Pi * Val(Cell::tauZul) * Cube(Val(Cell::d)) / (8 * Val(Cell::D)));
+    Put(Cell::Fn, StressLimitedForce(Val(Cell::tauZul), Val(Cell::d), Val(Cell::D)));
   };
   auto coilsFromRate = [this]() {
-    const double d = Val(Cell::d), D = Val(Cell::D), R = Val(Cell::R);
+    const double D = Val(Cell::D), R = Val(Cell::R);
     if (D == 0 || R == 0) return false;
-    Put(Cell::n, Val(Cell::G) * d * d * d * d / (8 * Cube(D) * R));
+    Put(Cell::n, ActiveCoils(Val(Cell::G), Val(Cell::d), D, R));
     return true;
   };
 
@@ -390,44 +382,6 @@ void TDruckFeder::CalcResultChain() {
 
 // --- wire diameter searches ---------------------------------------------------------------------
 
-template <class TNext>
-void TDruckFeder::IterateWire(const TWerkstoff& material, TNext next) {
-  // How D follows d: the given coil diameter stays fixed.
-  auto coilDiameter = [this](double d0) {
-    if (Given(Cell::De)) return Val(Cell::De) - d0;
-    if (Given(Cell::Di)) return Val(Cell::Di) + d0;
-    if (Given(Cell::D)) return Val(Cell::D);
-    return Val(Cell::De) - d0;
-  };
-  double d0 = Val(Cell::d) > 0 ? Val(Cell::d) : material.dMin;
-  double result = 0;
-  for (int pass = 1;; ++pass) {
-    Put(Cell::RmMin, material.RmMin(d0));
-    Put(Cell::tauZul, Val(Cell::tauFaktor) * Val(Cell::RmMin));
-    if (Val(Cell::tauZul) == 0) {
-      result = 0;
-      break;
-    }
-    const double d1 = next(d0, coilDiameter(d0));
-    if (d1 < 0) {  // the root argument was negative
-      result = 0;
-      break;
-    }
-    result = d1;
-    if (pass >= WirePasses) {
-      TraceAdd("CalcDDraht abgebrochen");
-      break;
-    }
-    if (!(std::abs(d1 - d0) > WireAccuracy)) break;
-    d0 = d1;
-  }
-  // A search that gave up leaves d = 0; the rest of the steps still run so that D, Rm min and
-  // tau zul belong to that d, and the next division check ends the calculation.
-  Put(Cell::d, result);
-  SetAdmissibleStress(material);
-  CalcDiameters();
-}
-
 bool TDruckFeder::CalcDDraht(double fn) {
   const TWerkstoff* material = WSCtrl.Werkstoff;
   if (material == nullptr) {
@@ -441,20 +395,6 @@ bool TDruckFeder::CalcDDraht(double fn) {
   return true;
 }
 
-bool TDruckFeder::CalcDDrahtRate() {
-  const TWerkstoff* material = WSCtrl.Werkstoff;
-  const double G = Val(Cell::G);
-  if (material == nullptr || G == 0) {
-    Put(Cell::d, 0);
-    return false;
-  }
-  IterateWire(*material, [this, G](double, double coilDiameter) {
-    const double x = 8 * Val(Cell::n) * Val(Cell::R) * Cube(coilDiameter) / G;
-    return x < 0 ? -1.0 : FourthRoot(x);
-  });
-  return true;
-}
-
 // --- control spring -----------------------------------------------------------------------------
 
 bool TDruckFeder::CalcKontrolle() {
@@ -464,14 +404,14 @@ bool TDruckFeder::CalcKontrolle() {
   const double d = Val(Cell::d), D = Val(Cell::D), n = Val(Cell::n);
   if (D == 0 || n == 0) return false;
 
-  Put(Cell::R, Val(Cell::G) * d * d * d * d / (8 * Cube(D) * n));
+  Put(Cell::R, SpringRate(Val(Cell::G), d, D, n));
   Put(Cell::nt, n + Val(Cell::ntMinusN));
   CalcBlock();
   Put(Cell::Ln, Val(Cell::Lc) + Val(Cell::Sa));
   const double R = Val(Cell::R);
 
   if (Val(Cell::L0) <= 0) {
-    Put(Cell::Fn, Pi * Val(Cell::tauZul) * Cube(d) / (8 * D));
+    Put(Cell::Fn, StressLimitedForce(Val(Cell::tauZul), d, D));
     if (Flag(Cell::Dauerfest)) {
       CalcStressFactor();
       const double k = Val(Cell::k);  // 0 only for w = -0.5: Fn 0 then

@@ -12,9 +12,6 @@ class TWerkstoff;
 
 class TDruckFeder : public TFeder {
 public:
-  // A utilisation ratio counts as exceeded only above this value.
-  static constexpr double RatioTolerance = 1.00001;
-
   TDruckFeder();  // tauFaktor 0.5, nt-n 2, ends ground
   // The defaults, then a full read of the file; Loaded tells whether it succeeded.
   TDruckFeder(TFromFile, const std::string& fileName);
@@ -36,9 +33,8 @@ public:
 
   // One pass of the calculation with the given flags.
   bool Solve(bool dComputed, bool design);
-  // d from the maximum force fn, or from R and n; both search by fixed-point iteration.
+  // d from the maximum force fn by the wire search (d from R and n is TFeder's CalcDDrahtRate).
   bool CalcDDraht(double fn);
-  bool CalcDDrahtRate();
 
   // The result formulas, in the order the result chain runs them.
   void CalcSlenderness() override;
@@ -60,17 +56,21 @@ public:
   int GetGoodmanData(TGoodmanData& data) override;
   int GetRelaxationData(TRelaxationData& data) override;
 
+  // Report, DIN form sheet and the texts for the outside programs.
+  void BuildReport() override;
+  std::string GetFormValue(int page, int fieldCode) override;
+  bool GetFormFlag(int page, const std::string& fieldName) override;
+  void WriteKatalogIni(std::vector<std::string>& lines) override;
+  void WriteCadParams(std::vector<std::string>& lines) override;
+  void GetShopSearch(std::string& value) override;
+  void GetCadConfig(std::string& value) override;
+
 private:
   // The steps of Solve after the geometry: the working points from the Given flags, the lengths,
   // d or n, the block and the maximum working point.
   bool SolveWorkingPoints(bool noLength, bool& lengthBound);
   bool SolveMaximumForce(bool dComputed, bool design);
   void SolveBlock(bool noLength, bool lengthBound);
-  // Rm min and tau zul for the current d.
-  void SetAdmissibleStress(const TWerkstoff& material);
-  // The d search shared by CalcDDraht and CalcDDrahtRate: `next` gives the new d from the old.
-  template <class TNext>
-  void IterateWire(const TWerkstoff& material, TNext next);
   // The result chain, in its fixed order.
   void CalcResultChain();
 

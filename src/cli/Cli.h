@@ -34,6 +34,7 @@ std::vector<TCliCommand> ListingCommands();
 std::vector<TCliCommand> FileCommands();
 std::vector<TCliCommand> CalcCommands();
 std::vector<TCliCommand> DesignCommands();
+std::vector<TCliCommand> EyeCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,
@@ -72,6 +73,9 @@ std::unique_ptr<TFeder> LoadSpringOrReport(TCliContext& ctx, const std::string& 
 
 // Sets the material of the key "material" when given; a usage error for an unknown code.
 int SetMaterial(TCliContext& ctx, TFeder& f, const TKeyValues& kv);
+
+// Saves the spring under `path`; ExitOk, or ExitRejected after saying why.
+int SaveSpringTo(TCliContext& ctx, TFeder& f, const std::string& path);
 
 // Prints a calculated spring (text or JSON), saves it when `saveTo` is given, and gives the exit
 // code: 0, ExitIncomplete when the calculation stopped early, ExitRejected when the save failed.

@@ -32,33 +32,58 @@ int Calc(TCliContext& ctx, const std::vector<std::string>& argv) {
   return FinishCalculated(ctx, *f, ok, a.Has("--json"), a.Option("-o"));
 }
 
+// The keys of a control calculation: what the type's control page asks of a measured spring.
+std::vector<TKeySpec> ControlKeys(int art) {
+  using K = TKeyKind;
+  std::vector<TKeySpec> keys = {{"material", K::Material},
+                                {"d", K::Number},
+                                {"De", K::Number},
+                                {"Di", K::Number},
+                                {"n", K::Number}};
+  const std::vector<TKeySpec> own =
+      art == ArtSchenkel
+          ? std::vector<TKeySpec>{{"RH", K::Number},
+                                  {"alpha1", K::Number},
+                                  {"alpha2", K::Number},
+                                  {"q-factor", K::Flag}}
+          : std::vector<TKeySpec>{
+                {"end-coils", K::Number}, {"L0", K::Number}, {"L1", K::Number}, {"L2", K::Number}};
+  keys.insert(keys.end(), own.begin(), own.end());
+  if (art == ArtZug) keys.insert(keys.end(), {{"F0", K::Number}, {"k-factor", K::Flag}});
+  return keys;
+}
+
 int Control(TCliContext& ctx, const std::vector<std::string>& argv) {
   const TCommandArgs a = ParseCommandArgs(argv, {"--json"}, {});
   if (!a.Error.empty()) return UsageError(ctx, a.Error);
   if (a.Positional.empty()) return UsageError(ctx, "control needs a spring type");
   const int art = SpringTypeFromName(a.Positional[0]);
-  if (art != ArtDruck)
-    return UsageError(ctx, "control takes compression (tension and torsion follow)");
-  const TKeyValues kv = ParseKeyValues({a.Positional.begin() + 1, a.Positional.end()},
-                                       {{"material", TKeyKind::Material},
-                                        {"d", TKeyKind::Number},
-                                        {"De", TKeyKind::Number},
-                                        {"Di", TKeyKind::Number},
-                                        {"n", TKeyKind::Number},
-                                        {"end-coils", TKeyKind::Number},
-                                        {"L0", TKeyKind::Number},
-                                        {"L1", TKeyKind::Number},
-                                        {"L2", TKeyKind::Number}});
+  if (art == ArtNone)
+    return UsageError(
+        ctx, "unknown spring type '" + a.Positional[0] + "': use compression, tension or torsion");
+  const TKeyValues kv =
+      ParseKeyValues({a.Positional.begin() + 1, a.Positional.end()}, ControlKeys(art));
   if (!kv.Error.empty()) return UsageError(ctx, kv.Error);
   if (!kv.Rest.empty()) return UsageError(ctx, "'" + kv.Rest.front() + "' is no KEY=VALUE");
   const auto f = CreateFeder(art);
   if (const int rc = SetMaterial(ctx, *f, kv); rc != ExitOk) return rc;
   // The measured spring's page: De and Di count as given when filled.
-  const std::pair<const char*, int> fields[] = {{"d", Cell::d},  {"De", Cell::De}, {"Di", Cell::Di},
-                                                {"n", Cell::n},  {"L0", Cell::L0}, {"L1", Cell::L1},
-                                                {"L2", Cell::L2}};
-  for (const auto& [key, cell] : fields) f->Float(cell).Value = kv.Number(key);
-  if (kv.Has("end-coils")) f->Float(Cell::ntMinusN).Value = kv.Number("end-coils");
+  const std::pair<const char*, int> fields[] = {{"d", Cell::d},
+                                                {"De", Cell::De},
+                                                {"Di", Cell::Di},
+                                                {"n", Cell::n},
+                                                {"L0", Cell::L0},
+                                                {"L1", Cell::L1},
+                                                {"L2", Cell::L2},
+                                                {"F0", Cell::F0},
+                                                {"end-coils", Cell::ntMinusN},
+                                                {"RH", Cell::Schenkel::RH},
+                                                {"alpha1", Cell::Schenkel::Alpha1},
+                                                {"alpha2", Cell::Schenkel::Alpha2}};
+  for (const auto& [key, cell] : fields)
+    if (kv.Has(key)) f->Float(cell).Value = kv.Number(key);
+  if (kv.Has("k-factor")) f->Bool(Cell::MitBeiwertK).Value = kv.Number("k-factor") != 0;
+  if (kv.Has("q-factor")) f->Bool(Cell::MitBeiwertQ).Value = kv.Number("q-factor") != 0;
   f->Float(Cell::De).Given = f->Val(Cell::De) != 0;
   f->Float(Cell::Di).Given = f->Val(Cell::Di) != 0;
   f->CalcKontrolle();
@@ -102,21 +127,23 @@ int FinishCalculated(TCliContext& ctx, TFeder& f, bool ok, bool json, const std:
     PrintSpringJson(ctx, f);
   else
     PrintSpringText(ctx, f, TCellSelection::Named);
-  if (!saveTo.empty()) {
-    f.FileName = saveTo;
-    if (!f.SaveFile()) {
-      ctx.Err << "dodovir-cli: " << saveTo << ": " << f.LastSaveError << '\n';
-      return ExitRejected;
-    }
-  }
+  if (!saveTo.empty() && SaveSpringTo(ctx, f, saveTo) != ExitOk) return ExitRejected;
   return ok ? ExitOk : ExitIncomplete;
+}
+
+int SaveSpringTo(TCliContext& ctx, TFeder& f, const std::string& path) {
+  f.FileName = path;
+  if (f.SaveFile()) return ExitOk;
+  ctx.Err << "dodovir-cli: " << path << ": " << f.LastSaveError << '\n';
+  return ExitRejected;
 }
 
 std::vector<TCliCommand> CalcCommands() {
   return {
       {"calc", "calc FILE [--json] [-o OUT]         recalculate a spring file", Calc},
       {"control",
-       "control compression KEY=VALUE... [--json]  control calculation of a measured spring",
+       "control compression|tension|torsion KEY=VALUE... [--json]\n"
+       "                                     control calculation of a measured spring",
        Control},
   };
 }

@@ -30,12 +30,7 @@ int Resave(TCliContext& ctx, const std::vector<std::string>& argv) {
     return UsageError(ctx, "resave needs a spring file and -o OUT");
   const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
   if (!f) return ExitRejected;
-  f->FileName = a.Option("-o");
-  if (!f->SaveFile()) {
-    ctx.Err << "dodovir-cli: " << f->FileName << ": " << f->LastSaveError << '\n';
-    return ExitRejected;
-  }
-  return ExitOk;
+  return SaveSpringTo(ctx, *f, a.Option("-o"));
 }
 
 int Wires(TCliContext& ctx, const std::vector<std::string>& argv) {

@@ -118,9 +118,14 @@ void PrintSpringText(TCliContext& ctx, const TFeder& f, TCellSelection selection
   }
   cells.Print(out);
 
-  out << '\n' << Translate(13028, "Meldungen") << ":\n";
-  if (f.Meldungen.empty()) out << "  -\n";
-  for (const auto& m : f.Meldungen) out << "  [" << m.Code << "] " << m.Text << '\n';
+  out << '\n';
+  PrintMessages(ctx, f);
+}
+
+void PrintMessages(TCliContext& ctx, const TFeder& f) {
+  ctx.Out << Translate(13028, "Meldungen") << ":\n";
+  if (f.Meldungen.empty()) ctx.Out << "  -\n";
+  for (const auto& m : f.Meldungen) ctx.Out << "  [" << m.Code << "] " << m.Text << '\n';
 }
 
 void PrintSpringJson(TCliContext& ctx, const TFeder& f) {

@@ -28,6 +28,9 @@ enum class TCellSelection {
 void PrintSpringText(TCliContext& ctx, const TFeder& f,
                      TCellSelection cells = TCellSelection::NonZero);
 
+// The spring's messages under the heading "Meldungen", "-" when there are none.
+void PrintMessages(TCliContext& ctx, const TFeder& f);
+
 // {"type", "version", "file", "header": {eleven texts, "created", "updated"}, "material",
 //  "eyes": [two codes or null], "lastpunkte", "messages": [{"code", "text"}],
 //  "cells": [115 x {"index", "group", "symbol", "value", "given"}]}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "i18n/Language.h"
+#include "model/BlockReport.h"
 #include "support/TextUtil.h"
 
 namespace dodovir {
@@ -83,7 +84,8 @@ std::string FederArtName(int art) {
   }
 }
 
-TBaseFeder::TBaseFeder(std::uint8_t art) : FederArt(art) {}
+TBaseFeder::TBaseFeder(std::uint8_t art)
+    : Report(std::make_unique<TFederReport>()), FederArt(art) {}
 
 TBaseFeder::~TBaseFeder() = default;
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace dodovir {
 
 class IClipboard;
 class IFileDialog;
+class TFederReport;
 
 enum TFederArt : std::uint8_t { ArtNone = 0, ArtDruck = 1, ArtZug = 2, ArtSchenkel = 3 };
 
@@ -40,6 +42,8 @@ public:
   explicit TBaseFeder(std::uint8_t art);
   ~TBaseFeder() override;
 
+  // The result report, rebuilt by BuildReport; it lives exactly as long as the spring.
+  const std::unique_ptr<TFederReport> Report;
   TMeldungen Meldungen;
   std::vector<std::string> FileLines;
   bool Loaded = false;

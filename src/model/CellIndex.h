@@ -58,15 +58,32 @@ constexpr int e1 = 110, e2 = 111, TolDec = 112;
 // The tension spring's own meanings of cells (the compression names above serve where they agree).
 namespace Zug {
 constexpr int Lk = 24;                                  // body length
+constexpr int Slenderness = 56;                         // Lk/D
+// The initial tension a winding bench and a coiling machine can wind in.
+constexpr int RichtkraftBank = 40, RichtkraftAutomat = 41;
+constexpr int tauK0 = 65, tauK1 = 66, tauK2 = 67, tauKn = 68;
+constexpr int RatioK2 = 69, RatioKn = 70;               // tau k2, tau kn / tau zul
+constexpr int RatioK2Ko = 71, RatioKhKh = 72;           // tau k2 / tau ko zul; tau kh / tau kh zul
 constexpr int OesenStellung = 89, LH1 = 90, NfW1 = 91, LH2 = 92, NfW2 = 93, m1 = 94, m2 = 95;
+constexpr int TolF0 = 108, TolF1 = 109, TolF2 = 110, TolOesenStellung = 111;
 }  // namespace Zug
 
 // The torsion spring's own meanings of cells.
 namespace Schenkel {
+constexpr int DdAlpha1 = 15, DdAlpha2 = 16, DdAlphaN = 17, Di2 = 18, De2 = 19;
 constexpr int Lk0 = 20, Lk1 = 21, Lk2 = 22, Lkn = 23;
 constexpr int Alpha1 = 27, Alpha2 = 28, AlphaN = 29, Alpha = 30, Beta1 = 31, Beta2 = 32, BetaN = 33;
+// |alpha 2 - alpha 1|: the compression stroke cell 32 holds beta 2 here, so the angle takes the
+// first free cell of the angle group.
+constexpr int WorkingAngle = 34;
 constexpr int cMa = 47, cFa = 48;
+constexpr int Slenderness = 56;                                     // Lk0/D
+constexpr int SigmaZul = 59, SigmaQ1 = 60, SigmaQ2 = 61, SigmaQn = 62;
+constexpr int RatioQ2 = 63, RatioQn = 64;                           // sigma q2, qn / sigma zul
+constexpr int lAkt = 83, lEnden = 84, lTot = 85, SchenkH = 86, SchenkR = 87;
 constexpr int RH = 88, LSH = 89, RR = 90, LSR = 91;
+constexpr int q = 102;
+constexpr int TolLk0 = 107, TolAlpha = 108, TolF1 = 109, TolF2 = 110, TolM1 = 111, TolM2 = 112;
 }  // namespace Schenkel
 
 // A float group: its file key and its cells.

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <charconv>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,13 +13,23 @@
 #include "i18n/Language.h"
 #include "model/CellCaptions.h"
 #include "model/Materials.h"
+#include "model/Trace.h"
 #include "support/TextUtil.h"
 
 namespace dodovir {
 
 namespace {
 
+constexpr double Pi = std::numbers::pi;
+constexpr double WireAccuracy = 0.0001;  // mm
+constexpr int WirePasses = 30;
 
+// x^(1/4) for x > 0 where that is a finite number, else 0: the wire search reads 0 as "no wire".
+double FourthRootOrZero(double x) {
+  if (!(x > 0)) return 0;
+  const double root = std::sqrt(std::sqrt(x));
+  return std::isfinite(root) ? root : 0;
+}
 
 // A whole integer, or false for anything else (empty, blanks inside, "1x", "2.0").
 bool ParsePosition(std::string_view text, int& value) {
@@ -221,6 +232,101 @@ void TFeder::CalcDiameters() {
 void TFeder::CalcSpringIndex() {
   const double d = Val(Cell::d);
   Put(Cell::w, d != 0 ? Val(Cell::D) / d : 0);  // D / d overflows for a d near 0
+}
+
+// --- pieces of the spring types' calculations ---------------------------------------------------
+
+void TFeder::SetAdmissibleStress(const TWerkstoff& material) {
+  Put(Cell::RmMin, material.RmMin(Val(Cell::d)));
+  Put(Cell::tauZul, Val(Cell::tauFaktor) * Val(Cell::RmMin));
+}
+
+void TFeder::IterateWire(const TWerkstoff& material, const TWireStep& next) {
+  auto coilDiameter = [this](double d0) {
+    if (Given(Cell::De)) return Val(Cell::De) - d0;
+    if (Given(Cell::Di)) return Val(Cell::Di) + d0;
+    if (Given(Cell::D)) return Val(Cell::D);
+    return Val(Cell::De) - d0;
+  };
+  double d0 = Val(Cell::d) > 0 ? Val(Cell::d) : material.dMin;
+  double result = 0;
+  for (int pass = 1;; ++pass) {
+    Put(Cell::RmMin, material.RmMin(d0));
+    Put(Cell::tauZul, Val(Cell::tauFaktor) * Val(Cell::RmMin));
+    if (Val(Cell::tauZul) == 0) {
+      result = 0;
+      break;
+    }
+    const double d1 = next(d0, coilDiameter(d0));
+    if (d1 < 0) {  // the root argument was negative
+      result = 0;
+      break;
+    }
+    result = d1;
+    if (pass >= WirePasses) {
+      TraceAdd("CalcDDraht abgebrochen");
+      break;
+    }
+    if (!(std::abs(d1 - d0) > WireAccuracy)) break;
+    d0 = d1;
+  }
+  // A search that gave up leaves d = 0; the rest of the steps still run so that D, Rm min and
+  // tau zul belong to that d, and the next division check ends the calculation.
+  Put(Cell::d, result);
+  SetAdmissibleStress(material);
+  CalcDiameters();
+}
+
+bool TFeder::CalcDDrahtRate() {
+  const TWerkstoff* material = WSCtrl.Werkstoff;
+  const double G = Val(Cell::G);
+  if (material == nullptr || G == 0) {
+    Put(Cell::d, 0);
+    return false;
+  }
+  IterateWire(*material, [this, G](double, double coilDiameter) {
+    const double x =
+        8 * Val(Cell::n) * Val(Cell::R) * (coilDiameter * coilDiameter * coilDiameter) / G;
+    return x < 0 ? -1.0 : FourthRootOrZero(x);
+  });
+  return true;
+}
+
+void TFeder::PutPitchAngle() {
+  const double D = Val(Cell::D);
+  Put(Cell::StW, D != 0 ? std::atan(Val(Cell::St) / (Pi * D)) * 180 / Pi : 0);
+}
+
+void TFeder::PutWire(double length) {
+  const double d = Val(Cell::d);
+  Put(Cell::lDraht, length);
+  const TWerkstoff* material = WSCtrl.Werkstoff;
+  Put(Cell::mDraht,
+      material != nullptr ? Pi / 4 * d * d * Val(Cell::lDraht) * material->Dichte / 1000 : 0);
+}
+
+void TFeder::PutNaturalFrequency() {
+  Put(Cell::fe, 0);
+  const TWerkstoff* material = WSCtrl.Werkstoff;
+  const double d = Val(Cell::d), D = Val(Cell::D), n = Val(Cell::n), G = Val(Cell::G);
+  if (material == nullptr || n == 0 || D == 0 || G < 0 || !(material->Dichte > 0)) return;
+  Put(Cell::fe, 3560 * d / (n * D * D) * std::sqrt(G / material->Dichte));
+}
+
+void TFeder::FillCharacteristic(TCharacteristic& c,
+                                std::initializer_list<std::pair<int, int>> points, double a,
+                                double b) const {
+  c = TCharacteristic{};
+  int i = 0;
+  for (const auto& [travel, force] : points) {
+    if (i == 4) break;
+    c.X[i] = Val(travel);
+    c.Y[i] = Val(force);
+    c.Label += Float(travel).Symbol + ":" + Float(force).Symbol + ";";
+    ++i;
+  }
+  c.A = a;
+  c.B = b;
 }
 
 }  // namespace dodovir

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BaseFeder.h"
@@ -12,6 +15,7 @@
 namespace dodovir {
 
 class IComboBox;
+class TWerkstoff;
 struct TGoodmanData;     // filled by the calculation of each spring type
 struct TRelaxationData;  // filled by the calculation of each spring type
 
@@ -32,6 +36,9 @@ inline constexpr TFromClipboard FromClipboard{};
 
 class TFeder : public TBaseFeder {
 public:
+  // A utilisation ratio counts as exceeded only above this value.
+  static constexpr double RatioTolerance = 1.00001;
+
   explicit TFeder(std::uint8_t art);
   // A spring without type that reads only the header of a file or of clipboard lines, to learn
   // the spring type (FederArt); Loaded tells whether the header was valid.
@@ -114,11 +121,36 @@ public:
   void CalcDiameters();
   // w := D / d, 0 when d is 0.
   void CalcSpringIndex();
+  // d from the rate R and the active coils n, by the wire search below with
+  // d = (8 n R D(d)^3 / G)^(1/4). False, and d cleared, without a material or with G = 0.
+  bool CalcDDrahtRate();
 
 protected:
   // Stores a result; a value that overflowed to infinity or NaN is stored as 0, the model's
   // "no value", so no cell ever shows one.
   void Put(int cell, double value);
+
+  // Rm min of the material at the current d; tau zul (torsion: sigma zul) := tauFaktor * Rm min.
+  void SetAdmissibleStress(const TWerkstoff& material);
+
+  // The fixed-point search of d that the spring types share. From d (or, without one, the
+  // material's thinnest wire) each pass sets Rm min and tau zul for the estimate and asks `next`
+  // for the new estimate, given the estimate and the mean coil diameter that goes with it while
+  // the given coil diameter stays fixed; a negative answer (a negative root argument) or tau zul
+  // 0 ends with d = 0. It settles within 0.0001 mm or gives up, traced, after 30 passes with the
+  // last estimate. Afterwards d, Rm min, tau zul and the coil diameters belong to the result.
+  using TWireStep = std::function<double(double estimate, double coilDiameter)>;
+  void IterateWire(const TWerkstoff& material, const TWireStep& next);
+
+  // St.W := the pitch angle of St. on the mean diameter, 0 when D is 0.
+  void PutPitchAngle();
+  // lDraht := `length`, mDraht := its weight in g; 0 without a material.
+  void PutWire(double length);
+  // fe of a helical spring from d, D, n, G and the density; 0 where one of them gives none.
+  void PutNaturalFrequency();
+  // The points as (travel cell, force cell) pairs, the rest (0, 0); the label names each pair.
+  void FillCharacteristic(TCharacteristic& c, std::initializer_list<std::pair<int, int>> points,
+                          double a, double b) const;
 
   // The bodies of the spring types' constructors from a file and from the clipboard: a full
   // read into this spring, Loaded := its result. A file of another spring type does not load,

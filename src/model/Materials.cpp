@@ -76,6 +76,7 @@ TLstWerkstoff::TLstWerkstoff() {
     w->RmB = row.RmB;
     w->Klasse = row.Klasse;
     w->TolDefiniert = true;
+    w->MomentToleranceConstant = 0;
     Append(w);
   }
   Rename();
@@ -120,6 +121,10 @@ TWerkstoff* TLstWerkstoff::FindByCode(std::string_view code) const {
     if (SameText(w->Code, code)) return w;
   }
   return nullptr;
+}
+
+bool MomentToleranceDefined(const TWerkstoff* material) {
+  return material != nullptr && material->MomentToleranceConstant != 0;
 }
 
 TLstWerkstoff& LstWerkstoff() {

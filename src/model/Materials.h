@@ -25,6 +25,7 @@ public:
   double RmB = 0;     // N/mm²
   char Klasse = 'C';  // wire tolerance class, 'B' or 'C'
   bool TolDefiniert = true;
+  int MomentToleranceConstant = 0;  // of torsion moments; no value is defined for any material
 
   // Minimum tensile strength (N/mm²) for wire diameter d (mm).
   double RmMin(double d) const;
@@ -44,6 +45,10 @@ public:
   // Whole code, case-insensitive: "02" finds material 02, "2" finds nothing.
   TWerkstoff* FindByCode(std::string_view code) const;
 };
+
+// Whether the material carries a moment tolerance constant, so that a report can say "not defined"
+// rather than print a tolerance of 0; false without a material.
+bool MomentToleranceDefined(const TWerkstoff* material);
 
 // The program's material list.
 TLstWerkstoff& LstWerkstoff();

@@ -13,6 +13,7 @@
 #include "calc/SpyFeder.h"
 #include "calc/TensionSpring.h"
 #include "calc/TorsionSpring.h"
+#include "model/Eyes.h"
 #include "model/FakeControls.h"
 #include "model/Materials.h"
 #include "model/StringList.h"
@@ -165,6 +166,70 @@ TEST(AdjustCoils, KeepsTheChosenNThroughTheCalculation) {
     EXPECT_EQ(f.Val(Cell::ntMinusN), 1.5);
     EXPECT_EQ(f.Val(Cell::nt), n + 1.5);
     EXPECT_EQ(f.GetGivenList(), given);
+  }
+}
+
+// --- tension eye position -----------------------------------------------------------------------
+
+TEST(EyePosition, AngleFieldAndCoilsFollowTheSpringsEyes) {
+  // The coil dialog reads the eye shapes from the spring: a raised eye turns its end a quarter.
+  const struct {
+    const char* Eye1;
+    const char* Eye2;
+    double n, Shown;             // n typed, eye position shown
+    double Typed, StartN, Back;  // angle typed, n when the dialog opened, n it gives
+  } cases[] = {
+      {"GD", "GD", 10.25, 90, 180, 10.25, 10.5},
+      {"GDSH", "GD", 10, 90, 0, 10, 9.75},
+      {"GD", "GDSCHH", 10.5, 270, 90, 10.5, 10},
+      {"DDSH", "HKSH", 10.75, 90, 90, 10.75, 9.75},  // 270 + 180 wraps once
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Eye1) + "/" + c.Eye2);
+    TZugFeder f;
+    f.Eye(Cell::Oese1).Oese = LstOese().FindByCode(c.Eye1);
+    f.Eye(Cell::Oese2).Oese = LstOese().FindByCode(c.Eye2);
+    EXPECT_DOUBLE_EQ(EyePositionOf(f, c.n), c.Shown);
+    EXPECT_DOUBLE_EQ(CoilsForEyePosition(f, c.Typed, c.StartN), c.Back);
+  }
+}
+
+TEST(EyePosition, CompressionSpringHasNoAngleField) {
+  TDruckFeder f;
+  EXPECT_EQ(EyePositionOf(f, 10.25), 0);
+  EXPECT_EQ(CoilsForEyePosition(f, 180, 10.25), 10.25);
+}
+
+// --- torsion leg position ----------------------------------------------------------------------
+
+TEST(LegPosition, AngleFieldAndCoilsFollowEachOtherForATorsionSpring) {
+  // Eye cells left over in a torsion spring must not turn its legs as raised eyes turn a hook.
+  TOese raised;
+  raised.Typ = 4;
+  TSchenkelFeder f;
+  f.Eye(Cell::Oese1).Oese = &raised;
+  f.Eye(Cell::Oese2).Oese = &raised;
+
+  const struct {
+    double n, Angle;
+  } shown[] = {{6.25, 90}, {6.75, 270}, {6, 0}, {0.5, 180}, {12.125, 45}};
+  for (const auto& c : shown) {
+    SCOPED_TRACE(c.n);
+    EXPECT_DOUBLE_EQ(LegPositionOf(c.n), c.Angle);
+    EXPECT_DOUBLE_EQ(EyePositionOf(f, c.n), c.Angle);
+    // Typing the shown angle back gives the same n.
+    EXPECT_DOUBLE_EQ(CoilsForEyePosition(f, c.Angle, c.n), c.n);
+  }
+
+  // A typed angle keeps the whole coils of StartN; a full turn and more wraps.
+  const struct {
+    double Angle, StartN, n;
+  } typed[] = {{270, 6.25, 6.75}, {0, 6.25, 6},      {90, 6.75, 6.25},
+               {360, 6.25, 6},    {450, 6.25, 6.25}, {180, 6.9, 6.5}};
+  for (const auto& c : typed) {
+    SCOPED_TRACE(testing::Message() << c.Angle << " with StartN " << c.StartN);
+    EXPECT_DOUBLE_EQ(CoilsForLegPosition(c.Angle, c.StartN), c.n);
+    EXPECT_DOUBLE_EQ(CoilsForEyePosition(f, c.Angle, c.StartN), c.n);
   }
 }
 

@@ -2,16 +2,14 @@
 // the wire diameter climb, the control spring, single formulas and an invariant over wild input.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <numbers>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CompressionFixture.h"
+#include "InvariantCheck.h"
 #include "calc/Goodman.h"
 #include "calc/Relaxation.h"
 #include "calc/WireDiameters.h"
@@ -562,24 +560,14 @@ TEST(CompressionDiagrams, CharacteristicAndRelaxation) {
 // --- invariant: whatever the input, no cell is left infinite or NaN -----------------------------
 
 TEST(CompressionInvariant, EveryFloatCellStaysFiniteForWildInput) {
-  // DODOVIR_TEST_SEED replays a run.
-  const char* fixed = std::getenv("DODOVIR_TEST_SEED");
-  const std::uint32_t seed =
-      fixed ? static_cast<std::uint32_t>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
-  std::cout << "[ seed     ] CompressionInvariant seed " << seed
-            << " (replay with DODOVIR_TEST_SEED=" << seed << ")\n";
+  const std::uint32_t seed = test::InvariantSeed("CompressionInvariant");
   SCOPED_TRACE(testing::Message() << "seed " << seed);
-  std::mt19937 random(seed);
+  test::TWildValues value(seed);
 
-  const double pool[] = {0,     -1,    1e-300, -1e-300, 1e-9,   0.5,   0.75,  2,     20,
-                         200,   1e6,   1e150,  1e300,   -1e300, -20,   3.999, 1e-5,  7.5};
-  auto value = [&]() -> double {
-    if (random() % 3 == 0) return std::uniform_real_distribution<double>(-50, 300)(random);
-    return pool[random() % std::size(pool)];
-  };
   // The input cells whose Given flags choose the mode; every combination is visited once.
-  static constexpr int inputs[] = {Cell::d,  Cell::Di, Cell::D,  Cell::De, Cell::L0, Cell::L1, Cell::L2,
-                        Cell::s1, Cell::s2, Cell::F1, Cell::F2, Cell::R,  Cell::n};
+  static constexpr int inputs[] = {Cell::d,  Cell::Di, Cell::D,  Cell::De, Cell::L0,
+                                   Cell::L1, Cell::L2, Cell::s1, Cell::s2, Cell::F1,
+                                   Cell::F2, Cell::R,  Cell::n};
   constexpr int Combinations = 1 << std::size(inputs);
   const char* const codes[] = {"02", "03", "05", "07", "12", "16", "17", "18", "19"};
 
@@ -593,9 +581,9 @@ TEST(CompressionInvariant, EveryFloatCellStaysFiniteForWildInput) {
     } in;
     for (double& v : in.Values) v = value();
     in.EndCoils = value();
-    in.Code = random() % 8 == 0 ? nullptr : codes[random() % std::size(codes)];
-    for (bool& b : in.Flags) b = random() % 2 == 0;
-    for (int& g : in.Grades) g = static_cast<int>(random() % 5);
+    in.Code = value.Below(8) == 0 ? nullptr : codes[value.Below(std::size(codes))];
+    for (bool& b : in.Flags) b = value.Coin();
+    for (int& g : in.Grades) g = static_cast<int>(value.Below(5));
 
     auto setUp = [&](TDruckFeder& f) {
       f.WSCtrl.Werkstoff = in.Code ? Material(in.Code) : nullptr;
@@ -611,16 +599,7 @@ TEST(CompressionInvariant, EveryFloatCellStaysFiniteForWildInput) {
       f.Grade(Cell::GradAbm).Grade = in.Grades[0];
       f.Grade(Cell::GradKraft).Grade = in.Grades[1];
     };
-    auto expectFinite = [&](const TDruckFeder& f, const char* what) {
-      for (int c = Cell::FirstFloat; c <= Cell::LastFloat; ++c) {
-        if (!std::isfinite(f.Val(c))) {
-          ADD_FAILURE() << what << ": cell " << c << " is " << f.Val(c) << " (Given mask " << mask
-                        << ")";
-          return false;
-        }
-      }
-      return true;
-    };
+    const std::string masked = " (Given mask " + std::to_string(mask) + ")";
 
     bool ok = true;
     for (const bool dComputed : {false, true}) {
@@ -629,10 +608,8 @@ TEST(CompressionInvariant, EveryFloatCellStaysFiniteForWildInput) {
         setUp(f);
         bool completed = true;
         EXPECT_NO_THROW(completed = f.Calculate(dComputed, design));
-        ok = expectFinite(f, dComputed ? (design ? "Calculate(true, true)"
-                                                 : "Calculate(true, false)")
-                                       : (design ? "Calculate(false, true)"
-                                                 : "Calculate(false, false)")) &&
+        ok = test::ExpectFiniteCells(f, std::string("Calculate(") + (dComputed ? "true" : "false") +
+                                            ", " + (design ? "true" : "false") + ")" + masked) &&
              ok;
         if (!completed) {
           EXPECT_EQ(test::MessageTexts(f), Strings{Incomplete}) << "Given mask " << mask;
@@ -642,7 +619,7 @@ TEST(CompressionInvariant, EveryFloatCellStaysFiniteForWildInput) {
     TDruckFeder k;
     setUp(k);
     EXPECT_NO_THROW(k.CalcKontrolle());
-    ok = expectFinite(k, "CalcKontrolle") && ok;
+    ok = test::ExpectFiniteCells(k, "CalcKontrolle" + masked) && ok;
     if (!ok) return;  // one failing input is enough to replay with the seed
   }
 }
