@@ -35,6 +35,7 @@ std::vector<TCliCommand> FileCommands();
 std::vector<TCliCommand> CalcCommands();
 std::vector<TCliCommand> DesignCommands();
 std::vector<TCliCommand> EyeCommands();
+std::vector<TCliCommand> ReportCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,
