@@ -5,23 +5,14 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/Cli.h"
+#include "CliRun.h"
 #include "i18n/GermanTexts.h"
 
 namespace dodovir {
 namespace {
 
-struct TRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = RunCli(args, DODOVIR_LNG_FILE, out, err);
-  return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::TRun;
 
 std::vector<std::string> Design(std::vector<std::string> keys) {
   keys.insert(keys.begin(), {"design", "compression"});

@@ -5,24 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/Cli.h"
+#include "CliRun.h"
 
 namespace dodovir {
 namespace {
 
+using test::Cli;
+using test::TRun;
+
 namespace fs = std::filesystem;
-
-struct TRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = RunCli(args, DODOVIR_LNG_FILE, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string Golden(const std::string& name) {
   return std::string(DODOVIR_TEST_DATA_DIR) + "/springs/" + name;

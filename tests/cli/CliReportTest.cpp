@@ -4,24 +4,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/Cli.h"
+#include "CliRun.h"
 
 namespace dodovir {
 namespace {
 
+using test::Cli;
+using test::TRun;
+
 namespace fs = std::filesystem;
-
-struct TRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = RunCli(args, DODOVIR_LNG_FILE, out, err);
-  return {code, out.str(), err.str()};
-}
 
 class CliReport : public testing::Test {
  protected:

@@ -6,22 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/Cli.h"
+#include "CliRun.h"
 
 namespace dodovir {
 namespace {
 
-struct TRun {
-  int Code;
-  std::string Out;
-  std::string Err;
-};
-
-TRun Cli(std::vector<std::string> args, const std::string& lng = DODOVIR_LNG_FILE) {
-  std::ostringstream out, err;
-  const int code = RunCli(args, lng, out, err);
-  return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::TRun;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
