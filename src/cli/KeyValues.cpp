@@ -15,7 +15,7 @@ bool TKeyValues::Has(const std::string& key) const {
 }
 
 TKeyValues ParseKeyValues(const std::vector<std::string>& args,
-                          const std::vector<TKeySpec>& specs) {
+                          const std::vector<TKeySpec>& keySpecs) {
   TKeyValues r;
   for (const auto& arg : args) {
     const auto eq = arg.find('=');
@@ -25,12 +25,12 @@ TKeyValues ParseKeyValues(const std::vector<std::string>& args,
     }
     const std::string key = arg.substr(0, eq);
     const std::string value = arg.substr(eq + 1);
-    const TKeySpec* spec = nullptr;
-    for (const auto& s : specs)
-      if (key == s.Key) spec = &s;
-    if (!spec) {
+    const TKeySpec* keySpec = nullptr;
+    for (const auto& s : keySpecs)
+      if (key == s.Key) keySpec = &s;
+    if (!keySpec) {
       std::string known;
-      for (const auto& s : specs) known += std::string(known.empty() ? "" : ", ") + s.Key;
+      for (const auto& s : keySpecs) known += std::string(known.empty() ? "" : ", ") + s.Key;
       r.Error = "unknown key '" + key + "' (keys: " + known + ")";
       return r;
     }
@@ -38,7 +38,7 @@ TKeyValues ParseKeyValues(const std::vector<std::string>& args,
       r.Error = "'" + key + "' is given twice";
       return r;
     }
-    switch (spec->Kind) {
+    switch (keySpec->Kind) {
       case TKeyKind::Number: {
         double v = 0;
         const char dec = value.find(',') != std::string::npos ? ',' : '.';

@@ -31,9 +31,9 @@ struct TKeyValues {
   bool Has(const std::string& key) const;
 };
 
-// Reads every argument of the form KEY=VALUE whose key is in `specs`; other arguments that hold
+// Reads every argument of the form KEY=VALUE whose key is in `keySpecs`; other arguments that hold
 // no "=" go to Rest. An unknown key, a repeated key or a value that is not what the key takes sets
 // Error (and stops).
-TKeyValues ParseKeyValues(const std::vector<std::string>& args, const std::vector<TKeySpec>& specs);
+TKeyValues ParseKeyValues(const std::vector<std::string>& args, const std::vector<TKeySpec>& keySpecs);
 
 }  // namespace dodovir
