@@ -140,7 +140,7 @@ int SaveSpringTo(TCliContext& ctx, TFeder& f, const std::string& path) {
 
 std::vector<TCliCommand> CalcCommands() {
   return {
-      {"calc", "calc FILE [--json] [-o OUT]         recalculate a spring file", Calc},
+      {"calc", "calc FILE [--json] [-o OUT]        recalculate a spring file", Calc},
       {"control",
        "control compression|tension|torsion KEY=VALUE... [--json]\n"
        "                                     control calculation of a measured spring",
