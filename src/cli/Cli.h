@@ -36,6 +36,7 @@ std::vector<TCliCommand> CalcCommands();
 std::vector<TCliCommand> DesignCommands();
 std::vector<TCliCommand> EyeCommands();
 std::vector<TCliCommand> ReportCommands();
+std::vector<TCliCommand> PageCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,

@@ -1,0 +1,104 @@
+// The printed pages of a spring as PDF files: the data sheet and the DIN form sheet. Only these
+// commands start Qt, and on the offscreen platform unless told otherwise, so they need no display.
+#include <QGuiApplication>
+#include <algorithm>
+#include <filesystem>
+
+#include "cli/Cli.h"
+#include "model/BlockReport.h"
+#include "model/Feder.h"
+#include "model/FederPrintout.h"
+#include "model/PrintoutDIN.h"
+#include "report/PdfExport.h"
+#include "report/PrintoutPdf.h"
+
+namespace dodovir {
+
+namespace {
+
+constexpr const char* KindNames[] = {"complete", "production", "control"};
+
+// Fonts and painting need an application object. It is never destroyed: tearing Qt down among
+// the static destructors at exit is not safe, and the process ends soon anyway.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "dodovir-cli";
+  static char* argv[] = {name, nullptr};
+  [[maybe_unused]] static const QGuiApplication* const app = new QGuiApplication(argc, argv);
+}
+
+// Writes the printout and says where; a layout that cannot be read is the common failure.
+int WritePdf(TCliContext& ctx, TPrintout& printout, const std::string& path, const TPdfInfo& info,
+             const TPictureMap* pictures) {
+  std::string reason;
+  if (!WritePrintoutPdf(printout, path, info, pictures, reason)) {
+    ctx.Err << "dodovir-cli: " << path << ": " << reason << '\n';
+    return ExitRejected;
+  }
+  ctx.Out << path << '\n';
+  return ExitOk;
+}
+
+int DataSheet(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {}, {"--kind", "-o"});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 1 || a.Option("-o").empty())
+    return UsageError(ctx, "datasheet needs a spring file and -o OUT.pdf");
+  const std::string kindName = a.Option("--kind").empty() ? "complete" : a.Option("--kind");
+  const auto kind = std::find(std::begin(KindNames), std::end(KindNames), kindName);
+  if (kind == std::end(KindNames))
+    return UsageError(
+        ctx, "unknown report kind '" + kindName + "': use complete, production or control");
+  const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
+  if (!f) return ExitRejected;
+  EnsureGuiApplication();
+  f->Report->Kind = static_cast<std::uint8_t>(kind - std::begin(KindNames));
+  f->BuildReport();
+  TFederPrintout printout;
+  printout.Setup(f->DatVers, f->Header(THeaderField::Firma), f->Header(THeaderField::ZeichNr),
+                 f->Header(THeaderField::Bemerkung),
+                 std::filesystem::path(f->FileName).filename().string(), f->Report.get());
+  return WritePdf(ctx, printout, a.Option("-o"), DefaultPdfInfo(), nullptr);
+}
+
+int FormSheet(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {}, {"-o"});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 1) return UsageError(ctx, "formsheet needs one spring file");
+  const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
+  if (!f) return ExitRejected;
+  std::string path = a.Option("-o");
+  if (path.empty()) {
+    // The command line has no settings, so the export folder is always the default one.
+    const std::string dir = ExportDir("");
+    std::string reason;
+    if (!CreateExportDir(dir, reason)) {
+      ctx.Err << "dodovir-cli: " << dir << ": " << reason << '\n';
+      return ExitRejected;
+    }
+    path = ExportFileName(dir, f->FederArt, Now());
+  }
+  EnsureGuiApplication();
+  TPrintoutDIN printout(f.get());
+  const TPictureMap pictures = FormSheetPictures(printout);
+  return WritePdf(ctx, printout, path, FormSheetPdfInfo(*f), &pictures);
+}
+
+}  // namespace
+
+std::vector<TCliCommand> PageCommands() {
+  return {
+      {"datasheet",
+       "datasheet FILE [--kind complete|production|control] -o OUT.pdf\n"
+       "                                     the data sheet of a spring file as PDF",
+       DataSheet},
+      {"formsheet",
+       "formsheet FILE [-o OUT.pdf]\n"
+       "                                     the DIN form sheet as PDF (default: export folder)",
+       FormSheet},
+  };
+}
+
+}  // namespace dodovir
