@@ -44,8 +44,7 @@ void TDruckFeder::CalcTolerances() {
 }
 
 void TDruckFeder::CheckResults() {
-  Incomplete_ = false;
-  Meldungen.clear();
+  StartChecks();
   auto add = [this](std::string text, int code) { Meldungen.push_back({std::move(text), code}); };
   const std::string smaller = Translate(12002, "kleiner");
   const std::string larger = Translate(12003, "größer");

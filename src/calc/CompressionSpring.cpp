@@ -62,19 +62,6 @@ void TDruckFeder::UpdateInputMarks() {
   endCoils.Given = given;
 }
 
-void TDruckFeder::SetCaptions() {
-  TFeder::SetCaptions();
-  if (Meldungen.empty()) return;
-  // Messages are built from captions; rebuild them so they follow a change of language. After an
-  // early stop the cells are half-computed, and checking them would hide that the calculation
-  // failed: only its one message is translated.
-  if (Incomplete_) {
-    Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
-  } else {
-    CheckResults();
-  }
-}
-
 // --- Calculate ----------------------------------------------------------------------------------
 
 bool TDruckFeder::Calculate(bool dComputed, bool design) {
@@ -98,9 +85,7 @@ bool TDruckFeder::Calculate(bool dComputed, bool design) {
 }
 
 bool TDruckFeder::Solve(bool dComputed, bool design) {
-  Modified = true;
-  Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
-  Incomplete_ = true;
+  StartCalculation();
   if (!ApplyMaterial()) return false;
 
   // With d and n known the rate follows from the geometry.

@@ -21,7 +21,6 @@ public:
 
   void InitLoadPoints() override;
   void UpdateInputMarks() override;
-  void SetCaptions() override;
 
   // Chooses the mode from the Given flags and completes the spring; with d computed it then moves
   // d up the standard series while the pitch exceeds 0.7 Di. False when it stopped early, with
@@ -74,9 +73,6 @@ private:
   // The result chain, in its fixed order.
   void CalcResultChain();
 
-  // Meldungen holds the single entry of a calculation that stopped early; a change of language
-  // then translates that entry instead of checking half-computed results.
-  bool Incomplete_ = false;
 };
 
 }  // namespace dodovir

@@ -72,8 +72,7 @@ bool TZugFeder::EyeHeightsInTolerance() const {
 }
 
 void TZugFeder::CheckResults() {
-  Incomplete_ = false;
-  Meldungen.clear();
+  StartChecks();
   auto add = [this](std::string text, int code) { Meldungen.push_back({std::move(text), code}); };
   const std::string smaller = Translate(12002, "kleiner");
   const std::string larger = Translate(12003, "größer");

@@ -52,18 +52,6 @@ void TZugFeder::InitLoadPoints() {
   Lastpunkte = forces == 2 ? 2 : forces == 1 ? 3 : 0;
 }
 
-void TZugFeder::SetCaptions() {
-  TFeder::SetCaptions();
-  if (Meldungen.empty()) return;
-  // Messages are built from captions; rebuild them so they follow a change of language. After an
-  // early stop only the one message of the failed calculation is translated.
-  if (Incomplete_) {
-    Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
-  } else {
-    CheckResults();
-  }
-}
-
 bool TZugFeder::IsKeine(const TOese* eye) { return TLstOese::CodeOf(eye) == "KEINE"; }
 
 // --- Calculate ----------------------------------------------------------------------------------
@@ -71,10 +59,8 @@ bool TZugFeder::IsKeine(const TOese* eye) { return TLstOese::CodeOf(eye) == "KEI
 bool TZugFeder::Calculate(bool computeD, bool computeN) {
   const bool byDimensions = Flag(Cell::NachBaumass);
   if (byDimensions) computeD = computeN = false;
-  Modified = true;
+  StartCalculation();
   LengthsFollowEyes = true;
-  Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
-  Incomplete_ = true;
   Put(Cell::ntMinusN, Val(Cell::Zug::NfW1) + Val(Cell::Zug::NfW2));
   if (!ApplyMaterial()) return false;
 

@@ -52,8 +52,7 @@ void TSchenkelFeder::CalcTolerances() {
 }
 
 void TSchenkelFeder::CheckResults() {
-  Incomplete_ = false;
-  Meldungen.clear();
+  StartChecks();
   auto add = [this](std::string text, int code) { Meldungen.push_back({std::move(text), code}); };
   const std::string larger = Translate(12003, "größer");
   auto exceeds = [&](int a, int b, int code) {

@@ -67,18 +67,6 @@ void TSchenkelFeder::InitLoadPoints() {
   Lastpunkte = point1 && point2 ? 5 : point1 || point2 ? 4 : 0;
 }
 
-void TSchenkelFeder::SetCaptions() {
-  TFeder::SetCaptions();
-  if (Meldungen.empty()) return;
-  // Messages are built from captions; after an early stop the cells are half-computed, and
-  // checking them would hide that the calculation failed: only its one message is translated.
-  if (Incomplete_) {
-    Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
-  } else {
-    CheckResults();
-  }
-}
-
 // --- shared steps -------------------------------------------------------------------------------
 
 double TSchenkelFeder::LegBending(double force) const {
@@ -120,9 +108,7 @@ bool TSchenkelFeder::Calculate(bool computeD, bool computeN) {
 }
 
 bool TSchenkelFeder::Solve(bool computeD, bool computeN) {
-  Modified = true;
-  Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
-  Incomplete_ = true;
+  StartCalculation();
   if (!ApplyMaterial()) return false;
   const TWerkstoff& material = *WSCtrl.Werkstoff;
   const double RH = Val(S::RH);

@@ -27,7 +27,6 @@ public:
 
   bool IsNachBaumass() override;
   void InitLoadPoints() override;
-  void SetCaptions() override;
 
   // The full calculation; `computeD` and `computeN` say whether d and n are results, both false
   // while NachBaumass is set. False when it stopped early, with only "Berechnung unvollständig"
@@ -83,9 +82,6 @@ private:
   void CalcLoadedDiameters();
   void CalcCommonResults();
 
-  // Meldungen holds the single entry of a calculation that stopped early; a change of language
-  // then translates that entry instead of checking half-computed results.
-  bool Incomplete_ = false;
 };
 
 }  // namespace dodovir

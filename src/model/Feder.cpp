@@ -124,6 +124,23 @@ void TFeder::SetCaptions() {
   WSCtrl.Symbol.clear();
   WSCtrl.Caption = Translate(13200, "Werkstoff");
   EinbauLabel = EinbauText(FederArt);
+  // Messages are built from captions: they follow a change of language.
+  if (Meldungen.empty()) return;
+  if (Incomplete_)
+    Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
+  else
+    CheckResults();
+}
+
+void TFeder::StartCalculation() {
+  Modified = true;
+  Meldungen.assign(1, TMeldung{Translate(10004, "Berechnung unvollständig"), 0});
+  Incomplete_ = true;
+}
+
+void TFeder::StartChecks() {
+  Incomplete_ = false;
+  Meldungen.clear();
 }
 
 void TFeder::AfterLoad() {

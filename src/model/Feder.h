@@ -130,6 +130,12 @@ protected:
   // "no value", so no cell ever shows one.
   void Put(int cell, double value);
 
+  // Every calculation starts so: Modified, and Meldungen holding only "Berechnung unvollständig"
+  // until the checks of a completed calculation replace it.
+  void StartCalculation();
+  // The checks of a completed calculation start so: Meldungen emptied for their lines.
+  void StartChecks();
+
   // Rm min of the material at the current d; tau zul (torsion: sigma zul) := tauFaktor * Rm min.
   void SetAdmissibleStress(const TWerkstoff& material);
 
@@ -162,6 +168,10 @@ protected:
 private:
   // Loaded := false with a problem when the text held another type; FederArt := `own` again.
   void KeepOwnType(std::uint8_t own);
+
+  // Meldungen holds the single entry of a calculation that stopped early; a change of language
+  // then translates that entry instead of checking half-computed results.
+  bool Incomplete_ = false;
 
   // The position of `index` in the array of cells first..last.
   static std::size_t Checked(int index, int first, int last) {
