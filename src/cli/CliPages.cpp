@@ -1,6 +1,9 @@
 // The printed pages of a spring as PDF files: the data sheet and the DIN form sheet. Only these
 // commands start Qt, and on the offscreen platform unless told otherwise, so they need no display.
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 
@@ -23,6 +26,15 @@ constexpr const char* KindNames[] = {"complete", "production", "control"};
 void EnsureGuiApplication() {
   if (QGuiApplication::instance() != nullptr) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a desktop session (CI, ssh) Qt warns about a missing runtime directory on every run; a
+  // private one of our own keeps the command calm.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString dir = QDir::tempPath() + "/dodovir-runtime-" + QString::number(getuid());
+    if (QDir().mkpath(dir) &&
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner))
+      qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+  }
   static int argc = 1;
   static char name[] = "dodovir-cli";
   static char* argv[] = {name, nullptr};
