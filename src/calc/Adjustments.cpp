@@ -15,22 +15,12 @@ namespace dodovir {
 
 namespace {
 
-// The trace names the spring type in German whatever the language, like every trace line.
-const char* TraceTypeName(int art) {
-  switch (art) {
-    case ArtDruck: return "Druckfeder";
-    case ArtZug: return "Zugfeder";
-    case ArtSchenkel: return "Schenkelfeder";
-    default: return nullptr;
-  }
-}
-
 // The trace line, the change, the calculation, a failure line when it fails, the trace written.
 template <typename TChange>
 bool Recalculate(TFeder& feder, const char* what, bool dComputed, bool design, TChange change) {
-  const char* type = TraceTypeName(feder.FederArt);
-  if (type == nullptr) return false;
-  TraceAdd(std::string("*** ") + type + ", " + what);
+  const std::string title = TraceTitle(feder.FederArt, what);
+  if (title.empty()) return false;
+  TraceAdd(title);
   change();
   const bool ok = feder.Calculate(dComputed, design);
   if (!ok) TraceAdd("Berechnung unvollständig");

@@ -5,7 +5,6 @@
 
 #include "calc/CompressionSpring.h"
 #include "calc/PreInputRules.h"
-#include "model/Trace.h"
 
 namespace dodovir {
 
@@ -47,12 +46,7 @@ bool AcceptCompressionPreInput(TDruckFeder& feder, const TCompressionPreInput& v
   TakeInput(feder, Cell::L1, values.L1);
   TakeInput(feder, Cell::L2, values.L2);
 
-  feder.UpdateInputMarks();
-
-  TraceStart("*** Druckfeder, Voreingabe");
-  const bool ok = feder.Calculate(true, true);
-  TraceSave();
-  return ok;
+  return CalculateAcceptedInput(feder);
 }
 
 TCompressionPreInput FillCompressionPreInput(const TDruckFeder& feder) {

@@ -7,6 +7,7 @@
 
 #include "i18n/Language.h"
 #include "model/Feder.h"
+#include "model/Trace.h"
 
 namespace dodovir {
 
@@ -169,6 +170,14 @@ void TakeInput(TFeder& feder, int cell, double value) {
   TFloatCtrl& c = feder.Float(cell);
   c.Value = value;
   c.Given = value != 0;
+}
+
+bool CalculateAcceptedInput(TFeder& feder) {
+  feder.UpdateInputMarks();
+  TraceStart(TraceTitle(feder.FederArt, "Voreingabe"));
+  const bool ok = feder.Calculate(true, true);
+  TraceSave();
+  return ok;
 }
 
 void TakeGrades(TFeder& feder, int gradAbm, int gradKraft) {

@@ -60,6 +60,10 @@ bool IsInvalidNumber(double value);
 // Value := `value` and Given := (value != 0), as every optional input is taken over.
 void TakeInput(TFeder& feder, int cell, double value);
 
+// The end of every accepted pre-input step: the input marks, a new trace, the design calculation,
+// the trace written; the calculation's result.
+bool CalculateAcceptedInput(TFeder& feder);
+
 // The grade cells take the ticked buttons; a group with no button ticked (0) keeps its grade.
 void TakeGrades(TFeder& feder, int gradAbm, int gradKraft);
 

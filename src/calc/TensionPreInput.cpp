@@ -9,7 +9,6 @@
 #include "calc/TensionSpring.h"
 #include "i18n/Language.h"
 #include "model/Eyes.h"
-#include "model/Trace.h"
 
 namespace dodovir {
 
@@ -150,12 +149,7 @@ bool AcceptTensionPreInput(TZugFeder& feder, const TTensionPreInput& values) {
   TakeInput(feder, Cell::L1, v.L1);
   TakeInput(feder, Cell::L2, v.L2);
 
-  feder.UpdateInputMarks();
-
-  TraceStart("*** Zugfeder, Voreingabe");
-  const bool ok = feder.Calculate(true, true);
-  TraceSave();
-  return ok;
+  return CalculateAcceptedInput(feder);
 }
 
 TTensionPreInput FillTensionPreInput(const TZugFeder& feder) {

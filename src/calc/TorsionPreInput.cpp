@@ -8,7 +8,6 @@
 #include "calc/PreInputRules.h"
 #include "calc/TorsionSpring.h"
 #include "i18n/Language.h"
-#include "model/Trace.h"
 
 namespace dodovir {
 
@@ -128,12 +127,7 @@ bool AcceptTorsionPreInput(TSchenkelFeder& feder, const TTorsionPreInput& values
   TakeInput(feder, S::Alpha1, values.Alpha1);
   TakeInput(feder, S::Alpha2, values.Alpha2);
 
-  feder.UpdateInputMarks();
-
-  TraceStart("*** Schenkelfeder, Voreingabe");
-  const bool ok = feder.Calculate(true, true);
-  TraceSave();
-  return ok;
+  return CalculateAcceptedInput(feder);
 }
 
 TTorsionPreInput FillTorsionPreInput(const TSchenkelFeder& feder) {

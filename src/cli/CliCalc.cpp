@@ -11,11 +11,6 @@ namespace dodovir {
 
 namespace {
 
-// The trace names the spring type the way the forms do.
-std::string TraceTitle(const TFeder& f, const char* step) {
-  return "*** " + FederArtName(f.FederArt) + ", " + step;
-}
-
 int Calc(TCliContext& ctx, const std::vector<std::string>& argv) {
   const TCommandArgs a = ParseCommandArgs(argv, {"--json"}, {"-o"});
   if (!a.Error.empty()) return UsageError(ctx, a.Error);
@@ -25,7 +20,7 @@ int Calc(TCliContext& ctx, const std::vector<std::string>& argv) {
   // As "Berechnen" on the properties page: the fixed-strength mark goes, d is searched unless
   // given.
   f->Bool(Cell::RmFestBerechnet).Value = false;
-  TraceStart(TraceTitle(*f, "Berechnung"));
+  TraceStart(TraceTitle(f->FederArt, "Berechnung"));
   const bool ok = f->Calculate(!f->Given(Cell::d), true);
   if (!ok) TraceAdd("Berechnung unvollständig");
   TraceSave();

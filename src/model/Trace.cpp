@@ -4,11 +4,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "model/BaseFeder.h"
 #include "support/AtomicFile.h"
 #include "support/DateTime.h"
 #include "support/WritableDir.h"
 
 namespace dodovir {
+
+std::string TraceTitle(int art, std::string_view step) {
+  const char* type = art == ArtDruck ? "Druckfeder"
+                     : art == ArtZug ? "Zugfeder"
+                     : art == ArtSchenkel ? "Schenkelfeder"
+                                          : nullptr;
+  if (type == nullptr) return {};
+  return std::string("*** ") + type + ", " + std::string(step);
+}
 
 namespace {
 bool& Switch() {

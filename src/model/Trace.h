@@ -14,6 +14,10 @@ void SetTraceOn(bool on);
 // command-line switch does not matter. The programs call it at start-up.
 void InitTraceFromEnvironment();
 
+// The line that opens a step of a spring's calculation, "*** Druckfeder, Voreingabe": the type named
+// in German whatever the language, like every trace line. Empty for a spring without type.
+std::string TraceTitle(int art, std::string_view step);
+
 // When the trace is on: forgets the lines so far and adds `text` as TraceAdd does.
 void TraceStart(std::string_view text);
 // When the trace is on: appends "DD.MM.YYYY<tab>HH:NN:SS<tab>text" with the local time now.
