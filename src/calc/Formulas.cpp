@@ -27,10 +27,6 @@ double Power(double x, double y) {
   return TryPower(x, y, r) ? r : 0.0;
 }
 
-double CubeRoot(double x) { return x > 0 ? FiniteOrZero(std::cbrt(x)) : 0.0; }
-
-double FourthRoot(double x) { return x > 0 ? FiniteOrZero(std::sqrt(std::sqrt(x))) : 0.0; }
-
 double ShearStress(double force, double d, double coilDiameter) {
   if (d == 0) return 0;
   // A d so small that d^3 underflows would divide by zero: 0 as for d = 0.

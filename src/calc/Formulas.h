@@ -2,6 +2,8 @@
 // factor of the quality grades.
 #pragma once
 
+#include "support/Roots.h"  // the roots belong with these formulas
+
 namespace dodovir {
 
 // x^y as e^(y * ln x). Callers pass x > 0 (a diameter, a stress); for x <= 0, and for a result
@@ -10,10 +12,6 @@ double Power(double x, double y);
 
 // As Power, but false (and `result` left alone) where Power would give its fallback 0.
 bool TryPower(double x, double y, double& result);
-
-// x^(1/3) and x^(1/4); 0 for x <= 0 (callers test a negative value first).
-double CubeRoot(double x);
-double FourthRoot(double x);
 
 // 8 * D * F / (pi * d^3); 0 when d is 0.
 double ShearStress(double force, double d, double coilDiameter);

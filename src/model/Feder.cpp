@@ -14,6 +14,7 @@
 #include "model/CellCaptions.h"
 #include "model/Materials.h"
 #include "model/Trace.h"
+#include "support/Roots.h"
 #include "support/TextUtil.h"
 
 namespace dodovir {
@@ -23,13 +24,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double WireAccuracy = 0.0001;  // mm
 constexpr int WirePasses = 30;
-
-// x^(1/4) for x > 0 where that is a finite number, else 0: the wire search reads 0 as "no wire".
-double FourthRootOrZero(double x) {
-  if (!(x > 0)) return 0;
-  const double root = std::sqrt(std::sqrt(x));
-  return std::isfinite(root) ? root : 0;
-}
 
 // A whole integer, or false for anything else (empty, blanks inside, "1x", "2.0").
 bool ParsePosition(std::string_view text, int& value) {
@@ -304,7 +298,7 @@ bool TFeder::CalcDDrahtRate() {
   IterateWire(*material, [this, G](double, double coilDiameter) {
     const double x =
         8 * Val(Cell::n) * Val(Cell::R) * (coilDiameter * coilDiameter * coilDiameter) / G;
-    return x < 0 ? -1.0 : FourthRootOrZero(x);
+    return x < 0 ? -1.0 : FourthRoot(x);
   });
   return true;
 }
