@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/BlockReport.h"
+#include "model/DiagrammPrintout.h"
 #include "model/FederPrintout.h"
 #include "model/LayoutSample.h"
 #include "support/DateTime.h"
@@ -136,6 +137,55 @@ TEST_F(FederPrintoutTest, WithoutBlockFieldTheReportKeepsItsPageHeight) {
   p.Setup("1.5", "", "", "", "", &report);
   EXPECT_EQ(report.PageHeight, 2460);
   EXPECT_EQ(p.PageCount, 2);
+}
+
+// Page 1 holds the characteristic and Goodman diagrams, page 2 (only with a relaxation diagram)
+// the title, the table at its scaled height and the diagram below it, each in its own clip.
+TEST(DiagrammPrintoutTest, PagesAndPlacesOfTheDiagrams) {
+  TDiagrammPrintout p;
+  p.LayoutDir = "/nowhere/";
+  ASSERT_TRUE(p.LoadLayout(p.GetLayoutFile(1), WriteLayout(SheetLayout())));
+  p.Setup("1.5", "", "", "", "DF.tvf", nullptr);
+
+  p.SetDiagrams(TDiagramPicture{"kennlinie", 800, 600}, std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_EQ(p.PageCount, 1);
+  EXPECT_EQ(p.ToPage, 1);
+  TRecordingCanvas one;
+  p.DrawField(1, "BLOCK", one, 120, 500, 1980, 2000);
+  ASSERT_EQ(one.Only(TCanvasOp::Picture).size(), 1u);
+  EXPECT_EQ(one.Only(TCanvasOp::Picture)[0].Points,
+            (std::vector<TCanvasPoint>{{220, 550}, {1570, 1650}}));
+  EXPECT_EQ(one.Clip(), std::nullopt);
+
+  p.SetDiagrams(TDiagramPicture{"kennlinie", 800, 600}, TDiagramPicture{"goodman", 800, 800},
+                TDiagramPicture{"relax", 900, 600}, TDiagramPicture{"tabelle", 500, 87});
+  EXPECT_EQ(p.PageCount, 2);
+  EXPECT_EQ(p.ToPage, 2);
+  TRecordingCanvas two;
+  p.DrawField(2, "BLOCK", two, 120, 500, 1980, 2000);
+  const auto texts = two.Only(TCanvasOp::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Text, "Relaxation (nach 48 h)");
+  EXPECT_EQ(texts[0].Points[0], (TCanvasPoint{(120 + 1980) / 2 - 150, 530}));
+  EXPECT_EQ(texts[0].HAlign, THAlign::Center);
+  EXPECT_EQ(texts[0].Font, (TCanvasFont{"Arial", -43, FontBold, 0, 0xFF0000}));
+  const auto pictures = two.Only(TCanvasOp::Picture);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].Text, "tabelle");  // 87 recorded units high: 230 on the page
+  EXPECT_EQ(pictures[0].Points, (std::vector<TCanvasPoint>{{220, 650}, {1520, 880}}));
+  EXPECT_EQ(pictures[0].Clip, (TCanvasRect{120, 500, 1980, 2000}));
+  EXPECT_EQ(pictures[1].Text, "relax");
+  EXPECT_EQ(pictures[1].Points, (std::vector<TCanvasPoint>{{220, 930}, {1720, 2030}}));
+  EXPECT_EQ(pictures[1].Clip, (TCanvasRect{120, 930, 1720, 2030}));
+  EXPECT_EQ(two.Clip(), std::nullopt);
+
+  // Without the relaxation diagram page 2 draws nothing; other fields never draw.
+  p.SetDiagrams(std::nullopt, std::nullopt, std::nullopt, TDiagramPicture{"tabelle", 1, 1});
+  TRecordingCanvas none;
+  p.DrawField(2, "BLOCK", none, 120, 500, 1980, 2000);
+  p.DrawField(1, "BITMAP", none, 120, 500, 1980, 2000);
+  EXPECT_TRUE(none.Only(TCanvasOp::Picture).empty());
+  EXPECT_TRUE(none.Only(TCanvasOp::Text).empty());
 }
 
 }  // namespace
