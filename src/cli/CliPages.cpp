@@ -49,6 +49,10 @@ int WritePdf(TCliContext& ctx, TPrintout& printout, const std::string& path, con
     ctx.Err << "dodovir-cli: " << path << ": " << reason << '\n';
     return ExitRejected;
   }
+  // A damaged layout still gives the part read before the damage; say the page is incomplete.
+  if (!printout.LayoutError.empty())
+    ctx.Err << "dodovir-cli: warning: the layout file '" << printout.LayoutName
+            << "' is damaged (" << printout.LayoutError << "); the page shows what could be read\n";
   ctx.Out << path << '\n';
   return ExitOk;
 }

@@ -19,6 +19,7 @@ bool WritePrintoutPdf(TPrintout& printout, const std::string& path, const TPdfIn
       printout.DC = previous;
       reason = layout.empty() ? "no layout for page " + std::to_string(page)
                               : "cannot read the layout file '" + layout + "'";
+      if (!printout.LayoutError.empty()) reason += ": " + printout.LayoutError;
       return false;
     }
     printout.DC = &pdf.BeginPage();
