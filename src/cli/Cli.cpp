@@ -23,6 +23,7 @@ std::vector<TCliCommand> AllCommands() {
   for (const auto& c : EyeCommands()) all.push_back(c);
   for (const auto& c : ReportCommands()) all.push_back(c);
   for (const auto& c : PageCommands()) all.push_back(c);
+  for (const auto& c : BatchCommands()) all.push_back(c);
   return all;
 }
 

@@ -37,6 +37,7 @@ std::vector<TCliCommand> DesignCommands();
 std::vector<TCliCommand> EyeCommands();
 std::vector<TCliCommand> ReportCommands();
 std::vector<TCliCommand> PageCommands();
+std::vector<TCliCommand> BatchCommands();
 
 // Runs `dodovir-cli` with `args` (without the program name). `lngFile` is the translation file.
 int RunCli(const std::vector<std::string>& args, const std::string& lngFile, std::ostream& out,
@@ -72,6 +73,12 @@ struct TKeyValues;
 
 // The spring of a file, or null after saying on stderr why it cannot be read.
 std::unique_ptr<TFeder> LoadSpringOrReport(TCliContext& ctx, const std::string& fileName);
+// What a refused file is called when the loader gives no reason of its own.
+std::string NotASpringFileText(const TCliContext& ctx);
+
+// Recalculates a spring as "Berechnen" on the properties page does; false when the calculation
+// stopped early. Touches no shared state while the trace is off.
+bool RecalculateSpring(TFeder& f);
 
 // Sets the material of the key "material" when given; a usage error for an unknown code.
 int SetMaterial(TCliContext& ctx, TFeder& f, const TKeyValues& kv);

@@ -17,13 +17,7 @@ int Calc(TCliContext& ctx, const std::vector<std::string>& argv) {
   if (a.Positional.size() != 1) return UsageError(ctx, "calc needs one spring file");
   const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
   if (!f) return ExitRejected;
-  // As "Berechnen" on the properties page: the fixed-strength mark goes, d is searched unless
-  // given.
-  f->Bool(Cell::RmFestBerechnet).Value = false;
-  TraceStart(TraceTitle(f->FederArt, "Berechnung"));
-  const bool ok = f->Calculate(!f->Given(Cell::d), true);
-  if (!ok) TraceAdd("Berechnung unvollständig");
-  TraceSave();
+  const bool ok = RecalculateSpring(*f);
   return FinishCalculated(ctx, *f, ok, a.Has("--json"), a.Option("-o"));
 }
 
@@ -91,14 +85,27 @@ int Control(TCliContext& ctx, const std::vector<std::string>& argv) {
 
 }  // namespace
 
+bool RecalculateSpring(TFeder& f) {
+  // As "Berechnen" on the properties page: the fixed-strength mark goes, d is searched unless
+  // given.
+  f.Bool(Cell::RmFestBerechnet).Value = false;
+  TraceStart(TraceTitle(f.FederArt, "Berechnung"));
+  const bool ok = f.Calculate(!f.Given(Cell::d), true);
+  if (!ok) TraceAdd("Berechnung unvollständig");
+  TraceSave();
+  return ok;
+}
+
+std::string NotASpringFileText(const TCliContext& ctx) {
+  return CliText(ctx, "keine Federdatei", "not a spring file", "pas un fichier de ressort");
+}
+
 std::unique_ptr<TFeder> LoadSpringOrReport(TCliContext& ctx, const std::string& fileName) {
   std::vector<std::string> problems;
   auto f = LoadFeder(fileName, problems);
   if (f) return f;
   ctx.Err << "dodovir-cli: " << fileName << ":";
-  if (problems.empty())
-    ctx.Err << " "
-            << CliText(ctx, "keine Federdatei", "not a spring file", "pas un fichier de ressort");
+  if (problems.empty()) ctx.Err << " " << NotASpringFileText(ctx);
   for (const auto& p : problems) ctx.Err << (problems.size() == 1 ? " " : "\n  ") << p;
   ctx.Err << '\n';
   return nullptr;
