@@ -7,21 +7,19 @@
 #include <sstream>
 
 #include "CliRun.h"
+#include "TestFiles.h"
 #include "cli/Csv.h"
 #include "support/NumberText.h"
 
 namespace dodovir {
 namespace {
 
+using test::Bytes;
 using test::Cli;
 using test::TRun;
+using test::WithoutDatei;
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> CsvLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -42,27 +40,16 @@ std::vector<std::string> Fields(const std::string& line) {
   return f;
 }
 
-// A spring's file text without the DATEI line, which names where it was written.
-std::string WithoutDatei(const std::string& bytes) {
-  std::string out;
-  std::istringstream in(bytes);
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind("DATEI=", 0) != 0) out += l + '\n';
-  return out;
-}
-
 // archive/
 //   compression.tvf, tension.tvf     designed springs
 //   damaged.tvf                      a body without its end line
 //   notes.txt                        no spring file: not listed
 //   sub/deeper/torsion.TVF           nested, extension in capitals
-class CliBatch : public testing::Test {
+class CliBatch : public test::TFolderTest {
  protected:
+  CliBatch() : TFolderTest("dodovir-cli-batch-") {}
   void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("dodovir-cli-batch-" +
-           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(Dir);
+    TFolderTest::SetUp();
     Archive = Dir / "archive";
     fs::create_directories(Archive / "sub" / "deeper");
     Design({"compression", "material=02", "De=22", "F2=100", "s2=10", "L0=40"},
@@ -75,8 +62,6 @@ class CliBatch : public testing::Test {
         << "*HEADER*\r\nDATVERS=1.5\r\nFEDERART=DF\r\n*HEND*\r\n*BODY*\r\nWS=02\r\n";
     std::ofstream(Archive / "notes.txt") << "not a spring\n";
   }
-  void TearDown() override { fs::remove_all(Dir); }
-
   static void Design(std::vector<std::string> args, const fs::path& out) {
     args.insert(args.begin(), "design");
     args.insert(args.end(), {"-o", out.string()});
@@ -84,7 +69,7 @@ class CliBatch : public testing::Test {
     ASSERT_EQ(r.Code, 0) << r.Err;
   }
 
-  fs::path Dir, Archive;
+  fs::path Archive;
 };
 
 TEST_F(CliBatch, ListsEverySpringFileWithItsStatusAndResults) {

@@ -3,15 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "CliRun.h"
+#include "TestFiles.h"
 
 namespace dodovir {
 namespace {
 
+using test::Bytes;
 using test::Cli;
 using test::TRun;
+using test::WithoutDatei;
 
 namespace fs = std::filesystem;
 
@@ -19,31 +21,9 @@ std::string Golden(const std::string& name) {
   return std::string(DODOVIR_TEST_DATA_DIR) + "/springs/" + name;
 }
 
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The file's lines without the DATEI line, which names where the file was written.
-std::string WithoutDatei(const std::string& bytes) {
-  std::string out;
-  std::istringstream in(bytes);
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind("DATEI=", 0) != 0) out += l + '\n';
-  return out;
-}
-
-class CliFiles : public testing::Test {
+class CliFiles : public test::TFolderTest {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("dodovir-cli-files-" +
-           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-  fs::path Dir;
+  CliFiles() : TFolderTest("dodovir-cli-files-") {}
 };
 
 TEST_F(CliFiles, ResaveIsAByteIdenticalRoundTrip) {

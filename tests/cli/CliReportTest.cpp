@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "CliRun.h"
+#include "TestFiles.h"
 
 namespace dodovir {
 namespace {
@@ -14,16 +15,9 @@ using test::TRun;
 
 namespace fs = std::filesystem;
 
-class CliReport : public testing::Test {
+class CliReport : public test::TFolderTest {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("dodovir-cli-report-" +
-           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
+  CliReport() : TFolderTest("dodovir-cli-report-") {}
   // Designs a spring and saves it; the file's path.
   std::string Designed(std::vector<std::string> args) {
     const std::string file = (Dir / "spring.tvf").string();
@@ -33,7 +27,6 @@ class CliReport : public testing::Test {
     EXPECT_EQ(r.Code, 0) << r.Err;
     return file;
   }
-  fs::path Dir;
 };
 
 TEST_F(CliReport, TensionAndTorsionDesignAndControl) {
