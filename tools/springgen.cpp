@@ -71,26 +71,35 @@ void FillHeader(TFeder& f, TDraw& draw, int number) {
   f.Geaendert = f.Erstellt + draw.Index(400);
 }
 
-bool DesignCompression(TDruckFeder& f, TDraw& draw) {
-  TCompressionPreInput in;
-  in.Werkstoff = f.WSCtrl.Werkstoff = PickMaterial(draw);
+// A force or moment as typed: to a tenth.
+double Tenth(double value) { return static_cast<double>(static_cast<long long>(value * 10)) / 10; }
+
+// What the three pages draw alike: material, grades, De and, in `byDimensionsPercent` of the
+// springs, the calculation from d and n instead of the loads.
+template <class TInput>
+void DrawCommon(TInput& in, TDraw& draw, double deMin, double deMax, int byDimensionsPercent,
+                double nMin, double nMax) {
+  in.Werkstoff = PickMaterial(draw);
   in.GradAbm = 1 + draw.Index(3);
   in.GradKraft = 1 + draw.Index(3);
+  in.De = draw.Number(deMin, deMax);
+  if (!draw.Chance(byDimensionsPercent)) return;
+  in.NachBaumass = true;
+  in.d = draw.Number(in.De / 14, in.De / 5, 2);
+  in.n = draw.Number(nMin, nMax, 2);
+}
+
+bool DesignCompression(TDruckFeder& f, TDraw& draw) {
+  TCompressionPreInput in;
+  DrawCommon(in, draw, 4, 60, 25, 3, 16);
   in.Dauerfest = draw.Chance(20);
-  const double de = draw.Number(4, 60);
-  in.De = de;
-  in.L0 = draw.Number(1.2 * de, 5 * de);
-  if (draw.Chance(25)) {
-    in.NachBaumass = true;
-    in.d = draw.Number(de / 14, de / 5, 2);
-    in.n = draw.Number(3, 16, 1);
-  } else {
+  in.L0 = draw.Number(1.2 * in.De, 5 * in.De);
+  if (!in.NachBaumass) {
     in.s2 = draw.Number(0.1 * in.L0, 0.45 * in.L0);
-    in.F2 = draw.Number(0.5, 40) * de * de / 20;
+    in.F2 = draw.Number(0.5, 40) * in.De * in.De / 20;
     if (draw.Chance(50)) {
       in.s1 = draw.Number(0.05 * in.L0, in.s2);
-      in.F1 = in.F2 * in.s1 / in.s2;
-      in.F1 = static_cast<long long>(in.F1 * 10) / 10.0;
+      in.F1 = Tenth(in.F2 * in.s1 / in.s2);
     }
   }
   if (!CheckCompressionPreInput(in).Accepted) return false;
@@ -102,24 +111,16 @@ bool DesignCompression(TDruckFeder& f, TDraw& draw) {
 
 bool DesignTension(TZugFeder& f, TDraw& draw) {
   TTensionPreInput in;
-  in.Werkstoff = f.WSCtrl.Werkstoff = PickMaterial(draw);
-  in.GradAbm = 1 + draw.Index(3);
-  in.GradKraft = 1 + draw.Index(3);
+  DrawCommon(in, draw, 4, 50, 20, 4, 30);
   // Most springs keep the new spring's eyes; some get another shape at both ends.
   in.Oese1 = f.Eye(Cell::Oese1).Oese;
   in.Oese2 = f.Eye(Cell::Oese2).Oese;
   if (draw.Chance(30)) in.Oese1 = in.Oese2 = LstOese().FindByCode(EyeCodes[1 + draw.Index(14)]);
-  const double de = draw.Number(4, 50);
-  in.De = de;
-  in.L0 = draw.Number(2 * de, 7 * de);
-  if (draw.Chance(20)) {
-    in.NachBaumass = true;
-    in.d = draw.Number(de / 14, de / 5, 2);
-    in.n = draw.Number(4, 30, 1);
-  } else {
-    in.F2 = draw.Number(0.5, 25) * de * de / 20;
-    in.F1 = static_cast<long long>(in.F2 * draw.Number(0.3, 0.8, 2) * 10) / 10.0;
-    in.F0 = static_cast<long long>(in.F1 * draw.Number(0, 0.4, 2) * 10) / 10.0;
+  in.L0 = draw.Number(2 * in.De, 7 * in.De);
+  if (!in.NachBaumass) {
+    in.F2 = draw.Number(0.5, 25) * in.De * in.De / 20;
+    in.F1 = Tenth(in.F2 * draw.Number(0.3, 0.8, 2));
+    in.F0 = Tenth(in.F1 * draw.Number(0, 0.4, 2));
     in.s2 = draw.Number(0.2 * in.L0, 1.2 * in.L0);
   }
   if (!CheckTensionPreInput(in).Accepted) return false;
@@ -130,25 +131,16 @@ bool DesignTension(TZugFeder& f, TDraw& draw) {
 
 bool DesignTorsion(TSchenkelFeder& f, TDraw& draw) {
   TTorsionPreInput in;
-  in.Werkstoff = f.WSCtrl.Werkstoff = PickMaterial(draw);
-  in.GradAbm = 1 + draw.Index(3);
-  in.GradKraft = 1 + draw.Index(3);
-  const double de = draw.Number(5, 50);
-  in.De = de;
-  in.RH = draw.Number(0.6 * de, 3 * de);
+  DrawCommon(in, draw, 5, 50, 20, 2, 12);
+  in.RH = draw.Number(0.6 * in.De, 3 * in.De);
   in.LSH = in.RH;
-  in.LSR = draw.Number(0.5 * de, 2 * de);
-  if (draw.Chance(20)) {
-    in.NachBaumass = true;
-    in.d = draw.Number(de / 14, de / 5, 2);
-    in.n = draw.Number(2, 12, 2);
-    in.Alpha2 = draw.Number(20, 270, 0);
-  } else {
-    in.M2 = draw.Number(0.05, 1.5) * de * de * de / 4;
-    in.Alpha2 = draw.Number(20, 270, 0);
+  in.LSR = draw.Number(0.5 * in.De, 2 * in.De);
+  in.Alpha2 = draw.Number(20, 270, 0);
+  if (!in.NachBaumass) {
+    in.M2 = draw.Number(0.05, 1.5) * in.De * in.De * in.De / 4;
     if (draw.Chance(40)) {
       in.Alpha1 = draw.Number(5, in.Alpha2, 0);
-      in.M1 = static_cast<long long>(in.M2 * in.Alpha1 / in.Alpha2 * 10) / 10.0;
+      in.M1 = Tenth(in.M2 * in.Alpha1 / in.Alpha2);
     }
   }
   if (!CheckTorsionPreInput(in).Accepted) return false;
@@ -157,26 +149,19 @@ bool DesignTorsion(TSchenkelFeder& f, TDraw& draw) {
   return AcceptTorsionPreInput(f, in);
 }
 
-// A spring of type 1..3 whose design completes; inputs that do not are drawn again.
-std::unique_ptr<TFeder> DesignSpring(int art, TDraw& draw) {
+// A spring whose design completes; inputs that do not are drawn again.
+template <class TSpring>
+std::unique_ptr<TFeder> Designed(bool (*design)(TSpring&, TDraw&), TDraw& draw) {
   for (;;) {
-    std::unique_ptr<TFeder> f;
-    bool ok = false;
-    if (art == ArtDruck) {
-      auto s = std::make_unique<TDruckFeder>();
-      ok = DesignCompression(*s, draw);
-      f = std::move(s);
-    } else if (art == ArtZug) {
-      auto s = std::make_unique<TZugFeder>();
-      ok = DesignTension(*s, draw);
-      f = std::move(s);
-    } else {
-      auto s = std::make_unique<TSchenkelFeder>();
-      ok = DesignTorsion(*s, draw);
-      f = std::move(s);
-    }
-    if (ok) return f;
+    auto spring = std::make_unique<TSpring>();
+    if (design(*spring, draw)) return spring;
   }
+}
+
+std::unique_ptr<TFeder> DesignSpring(int art, TDraw& draw) {
+  if (art == ArtDruck) return Designed(DesignCompression, draw);
+  if (art == ArtZug) return Designed(DesignTension, draw);
+  return Designed(DesignTorsion, draw);
 }
 
 const char* TypeFolder(int art) {
