@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "cli/BatchOutput.h"
@@ -69,7 +70,15 @@ std::vector<TBatchRow> CheckAll(TCliContext& ctx, const std::vector<TArchiveEntr
   const bool progress = ShowsProgress(ctx.Err);
   {
     std::vector<std::jthread> workers;
-    for (unsigned t = 0; t < jobs; ++t) workers.emplace_back(work);
+    for (unsigned t = 0; t < jobs; ++t) {
+      try {
+        workers.emplace_back(work);
+      } catch (const std::system_error&) {
+        // The system gives no more threads: those running finish the work, or this one does.
+        if (workers.empty()) work();
+        break;
+      }
+    }
     while (progress && done < entries.size()) {
       DrawProgress(ctx.Err, done, entries.size());
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
