@@ -3,27 +3,23 @@
 #include "i18n/Language.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
+#include "support/AtomicFile.h"
 #include "support/Cp1252.h"
 
 namespace dodovir {
 
 namespace {
 
-// The whole file, or false when it cannot be opened. Read in chunks rather than sized up front,
-// so a file that is not a regular file simply gives what it yields.
+// Real translation files are well under a megabyte; a larger one is damaged and read as absent,
+// so the texts stay German instead of the whole file landing in memory.
+constexpr std::uintmax_t MaxTranslationFileBytes = 16u << 20;
+
+// The whole file, or false when it is missing, not a regular file or too large.
 bool ReadWholeFile(const std::string& fileName, std::string& data) {
-  data.clear();
-  if (fileName.empty()) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    data.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  return true;
+  TFileError error;
+  return ReadFileLimited(fileName, MaxTranslationFileBytes, data, error);
 }
 
 // A cursor over the file's bytes that refuses, rather than overruns, every read past the end.

@@ -3,9 +3,9 @@
 #include "model/LayoutFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
+#include "support/AtomicFile.h"
 #include "support/Cp1252.h"
 
 namespace dodovir {
@@ -186,23 +186,14 @@ TLayoutRead ReadLayout(std::span<const std::uint8_t> bytes) {
 
 TLayoutRead ReadLayoutFile(const std::string& path) {
   TLayoutRead result;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
-    result.Error = "cannot open " + path;
+  std::string bytes;
+  TFileError error;
+  // Refused by its size before anything is read, and never waits on a pipe.
+  if (!ReadFileLimited(path, MaxFileSize, bytes, error)) {
+    result.Error = "not a readable layout file " + path + " (" + DescribeFileError(error) + ")";
     return result;
   }
-  const std::streamoff size = file.tellg();
-  if (size < 0 || static_cast<std::uintmax_t>(size) > MaxFileSize) {
-    result.Error = "not a layout file (size) " + path;
-    return result;
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    result.Error = "cannot read " + path;
-    return result;
-  }
-  return ReadLayout(bytes);
+  return ReadLayout({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 std::vector<std::uint8_t> WriteLayout(const TLayout& layout) {

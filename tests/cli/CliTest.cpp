@@ -30,13 +30,18 @@ std::string Row(const std::string& text, const std::string& key) {
   return {};
 }
 
-std::string TruncatedCopy(double fraction) {
+// A copy of the shipped translation file cut to `fraction` of its bytes, then stretched (sparse)
+// to `size` bytes when that is more. Each variant has its own file, as the cases live side by side.
+std::string DamagedCopy(double fraction, std::uintmax_t size = 0) {
   const auto src = std::filesystem::path(DODOVIR_LNG_FILE);
-  const auto dst = std::filesystem::temp_directory_path() / "dodovir-cli-test-cut.LNG";
+  const auto dst = std::filesystem::temp_directory_path() /
+                   ("dodovir-cli-test-" + std::to_string(static_cast<int>(fraction * 100)) + "-" +
+                    std::to_string(size) + ".LNG");
   std::ifstream in(src, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::ofstream(dst, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size() * fraction));
+  if (size > std::filesystem::file_size(dst)) std::filesystem::resize_file(dst, size);
   return dst.string();
 }
 
@@ -78,14 +83,16 @@ TEST(Cli, EyesListFourteenShapes) {
   EXPECT_NE(Row(r.Out, "14").find("KEINE"), std::string::npos);
 }
 
-TEST(Cli, TextInFrenchAndGermanFallbacksWhenTheTranslationFileIsMissingOrCut) {
+TEST(Cli, TextInFrenchAndGermanFallbacksWhenTheTranslationFileIsMissingOrDamaged) {
   const TRun fr = Cli({"--lang", "fr", "text", "10002"});
   ASSERT_EQ(fr.Code, 0) << fr.Err;
   EXPECT_NE(fr.Out, "Federdatei öffnen\n");
   EXPECT_GT(fr.Out.size(), 2u);
 
   const std::string missing = "/nonexistent/DODOVIR.LNG";
-  for (const std::string& lng : {missing, TruncatedCopy(0.5), TruncatedCopy(0.1)}) {
+  // The whole file stretched to a gigabyte is damaged: not read, German.
+  const std::string huge = DamagedCopy(1, std::uintmax_t{1} << 30);
+  for (const std::string& lng : {missing, DamagedCopy(0.5), DamagedCopy(0.1), huge}) {
     SCOPED_TRACE(lng);
     const TRun text = Cli({"--lang", "fr", "text", "10002"}, lng);
     EXPECT_EQ(text.Out, "Federdatei öffnen\n");
@@ -97,6 +104,7 @@ TEST(Cli, TextInFrenchAndGermanFallbacksWhenTheTranslationFileIsMissingOrCut) {
     EXPECT_EQ(Cli({"materials"}, lng).Code, 0);
     EXPECT_EQ(Cli({"eyes"}, lng).Code, 0);
   }
+  std::filesystem::remove(huge);
 }
 
 TEST(Cli, WrongInputGivesOneLineOnStderrAndExitTwo) {

@@ -1,7 +1,10 @@
 // Translation file reader: language selection, lookup rules and files that are not what they claim.
 #include "i18n/Language.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <random>
 
@@ -36,8 +39,14 @@ TLanguageFileContent SmallContent() {
 
 TEST(Language, WithoutAFileEveryTextIsItsDefault) {
   TTempDir dir;
+  // A valid file padded to a gigabyte (sparse, so quick to make) is damaged, not read whole; a
+  // pipe in its place must not make the reader wait for a writer.
+  const std::string huge = dir.Write("huge.lng", LanguageFileBytes(SmallContent()));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+  const std::string pipe = dir.PathOf("pipe.lng");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string names[] = {"", dir.PathOf("missing.lng"), dir.PathOf(""),
-                               dir.Write("empty.lng", "")};
+                               dir.Write("empty.lng", ""), huge, pipe};
   for (const auto& name : names) {
     SCOPED_TRACE(name);
     TLanguage lang(name);

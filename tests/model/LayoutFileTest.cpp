@@ -1,10 +1,13 @@
 // Layout files must come back as written, match the byte format the layout compiler relies on,
 // and give way gracefully on every kind of damage.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "i18n/TempFiles.h"
@@ -153,7 +156,7 @@ TEST(LayoutFileTest, UnknownElementTypeEndsTheListThere) {
   EXPECT_EQ(read.Layout.Elements.size(), 1u);
 }
 
-TEST(LayoutFileTest, ReadsFilesAndReportsMissingOnes) {
+TEST(LayoutFileTest, ReadsFilesAndRefusesWhatIsNoLayoutFile) {
   test::TTempDir dir;
   const TLayout sample = test::SampleLayout();
   const Bytes bytes = WriteLayout(sample);
@@ -163,10 +166,21 @@ TEST(LayoutFileTest, ReadsFilesAndReportsMissingOnes) {
   EXPECT_TRUE(read.Loaded);
   EXPECT_EQ(read.Layout, sample);
 
-  const TLayoutRead missing = ReadLayoutFile(dir.PathOf("none.qsf"));
-  EXPECT_FALSE(missing.Loaded);
-  EXPECT_FALSE(missing.Error.empty());
-  EXPECT_EQ(missing.Layout, TLayout{});
+  // The same layout padded to a gigabyte (sparse) is refused by its size, unread; a pipe is
+  // refused without waiting for a writer.
+  const std::string huge = dir.Write(
+      "huge.qsf", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+  const std::string pipe = dir.PathOf("pipe.qsf");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const auto& [file, reason] : {std::pair{dir.PathOf("none.qsf"), "not found"},
+                                     std::pair{huge, "too large (1073741824 bytes)"},
+                                     std::pair{pipe, "not a regular file"}}) {
+    const TLayoutRead refused = ReadLayoutFile(file);
+    EXPECT_FALSE(refused.Loaded) << file;
+    EXPECT_NE(refused.Error.find(reason), std::string::npos) << refused.Error;
+    EXPECT_EQ(refused.Layout, TLayout{});
+  }
 }
 
 }  // namespace
