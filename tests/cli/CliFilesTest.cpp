@@ -72,6 +72,30 @@ TEST_F(CliFiles, ShowJsonHasTheSharedShape) {
   EXPECT_NE(r.Out.find("\"index\":114"), std::string::npos);
 }
 
+TEST_F(CliFiles, OversizedSpringFilesAreRefusedUnread) {
+  // Far more than any memory holds (sparse, so made at once), and a valid spring file that one
+  // line of ten megabytes makes too large.
+  const fs::path huge = Dir / "huge.tvf";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, std::uintmax_t{64} << 30);
+  const fs::path longLine = Dir / "long-line.tvf";
+  std::string text = Bytes(Golden("compression-1.5.tvf"));
+  text.insert(text.find("*BEND*"), "M=1;" + std::string(10u << 20, 'x') + "\r\n");
+  std::ofstream(longLine, std::ios::binary) << text;
+
+  for (const fs::path& file : {huge, longLine}) {
+    for (const char* command : {"show", "calc"}) {
+      SCOPED_TRACE(std::string(command) + " " + file.filename().string());
+      const TRun r = Cli({command, file.string()});
+      EXPECT_EQ(r.Code, 1);
+      EXPECT_TRUE(r.Out.empty());
+      EXPECT_NE(r.Err.find("ist zu groß (" + std::to_string(fs::file_size(file)) + " Bytes"),
+                std::string::npos)
+          << r.Err;
+    }
+  }
+}
+
 TEST_F(CliFiles, ResaveIntoAVanishedDirectoryFailsAndKeepsNothingHalfWritten) {
   const fs::path target = Dir / "gone" / "x.tvf";
   const TRun r = Cli({"resave", Golden("tension-1.5.tvf"), "-o", target.string()});

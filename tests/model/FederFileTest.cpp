@@ -334,6 +334,14 @@ TEST(FederFile, LoadFailuresNameTheFileAndTheReason) {
   const std::string big = dir.PathOf("big.tvf");
   std::ofstream(big).close();
   std::filesystem::resize_file(big, 2u << 20);
+  // Fifty megabytes (sparse, so made at once) and a valid file with one line of ten megabytes:
+  // both refused by their size before a byte is read.
+  const std::string huge = dir.PathOf("huge.tvf");
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, 50u << 20);
+  const std::string longLine =
+      dir.Write("long-line.tvf", FileWithBody("M=1;" + std::string(10u << 20, 'x') + "\r\n"));
+  const std::string longSize = std::to_string(std::filesystem::file_size(longLine));
   const struct {
     std::string Path;
     std::string Problem;
@@ -341,6 +349,10 @@ TEST(FederFile, LoadFailuresNameTheFileAndTheReason) {
       {dir.PathOf("missing.tvf"),
        "Die Datei „" + dir.PathOf("missing.tvf") + "“ wurde nicht gefunden."},
       {big, "Die Datei „" + big + "“ ist zu groß (2097152 Bytes, Federdateien höchstens 1048576)."},
+      {huge,
+       "Die Datei „" + huge + "“ ist zu groß (52428800 Bytes, Federdateien höchstens 1048576)."},
+      {longLine, "Die Datei „" + longLine + "“ ist zu groß (" + longSize +
+                     " Bytes, Federdateien höchstens 1048576)."},
       {dir.PathOf(""), "„" + dir.PathOf("") + "“ ist keine Datei."},
       {"", "Kein Dateiname angegeben."},
   };

@@ -1,9 +1,12 @@
 // Saving never destroys what was there, and reading refuses what is not a small regular file.
 #include "support/AtomicFile.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,6 +82,25 @@ TEST(WriteFileAtomically, FailureAtAnyStepKeepsTheOldFile) {
     EXPECT_EQ(ReadAll(path), OldBytes);
     EXPECT_EQ(Names(dir.PathOf("")), std::vector<std::string>{"a.tvf"}) << "temporary removed";
   }
+}
+
+// A write that the system itself cuts off half-way (here by the file size limit, in a child
+// process) fails like a refused step: the old file stays whole and the partial temporary goes.
+TEST(WriteFileAtomically, AWriteTheSystemCutsOffKeepsTheOldFile) {
+  TTempDir dir;
+  const std::string path = dir.Write("a.tvf", OldBytes);
+  const auto saveUnderALimit = [&path] {
+    std::signal(SIGXFSZ, SIG_IGN);  // a failing write, not a killed process
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 100;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    TFileError error;
+    const bool saved = WriteFileAtomically(path, std::string(4096, 'n'), error);
+    std::_Exit(!saved && error.Kind == TFileErrorKind::Write ? 0 : 1);
+  };
+  EXPECT_EXIT(saveUnderALimit(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(path), OldBytes);
+  EXPECT_EQ(Names(dir.PathOf("")), std::vector<std::string>{"a.tvf"});
 }
 
 TEST(WriteFileAtomically, RefusesReadOnlyTargetsByTheirModeBits) {
