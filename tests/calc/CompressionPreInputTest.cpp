@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/CompressionSpring.h"
+#include "calc/InvariantCheck.h"
 #include "calc/SpyFeder.h"
 #include "model/Materials.h"
 #include "model/ScopedTranslation.h"
@@ -386,6 +387,17 @@ TEST(CompressionPreInputFill, AcceptedInputsComeBackUnchanged) {
                           back.s2, back.R,  back.L0, back.L1, back.L2, back.n};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], sent[i]) << "field " << i;
   }
+}
+
+// --- invariant: whatever the rules accept designs a spring without infinity or NaN --------------
+
+TEST(CompressionPreInputInvariant, AcceptedInputsDesignFiniteSprings) {
+  using V = TCompressionPreInput;
+  static constexpr double V::*fields[] = {&V::Di, &V::De, &V::F1, &V::F2, &V::s1, &V::s2,
+                                          &V::R,  &V::L0, &V::L1, &V::L2, &V::d,  &V::n};
+  test::ExpectAcceptedPreInputStaysFinite<TDruckFeder>(
+      "CompressionPreInputInvariant", fields, CheckCompressionPreInput, AcceptCompressionPreInput,
+      [](V& v, test::TWildValues& wild) { v.Dauerfest = wild.Coin(); });
 }
 
 }  // namespace

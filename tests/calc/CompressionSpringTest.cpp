@@ -599,27 +599,7 @@ TEST(CompressionInvariant, EveryFloatCellStaysFiniteForWildInput) {
       f.Grade(Cell::GradAbm).Grade = in.Grades[0];
       f.Grade(Cell::GradKraft).Grade = in.Grades[1];
     };
-    const std::string masked = " (Given mask " + std::to_string(mask) + ")";
-
-    bool ok = true;
-    for (const bool dComputed : {false, true}) {
-      for (const bool design : {false, true}) {
-        TDruckFeder f;
-        setUp(f);
-        bool completed = true;
-        EXPECT_NO_THROW(completed = f.Calculate(dComputed, design));
-        ok = test::ExpectFiniteCells(f, std::string("Calculate(") + (dComputed ? "true" : "false") +
-                                            ", " + (design ? "true" : "false") + ")" + masked) &&
-             ok;
-        if (!completed) {
-          EXPECT_EQ(test::MessageTexts(f), Strings{Incomplete}) << "Given mask " << mask;
-        }
-      }
-    }
-    TDruckFeder k;
-    setUp(k);
-    EXPECT_NO_THROW(k.CalcKontrolle());
-    ok = test::ExpectFiniteCells(k, "CalcKontrolle" + masked) && ok;
+    const bool ok = test::ExpectEveryCalculationStaysFinite<TDruckFeder>(setUp, mask);
     if (!ok) return;  // one failing input is enough to replay with the seed
   }
 }

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "SpringFixture.h"
+#include "calc/PreInput.h"
 #include "model/Feder.h"
+#include "model/Materials.h"
 
 namespace dodovir::test {
 
@@ -56,6 +61,92 @@ inline bool ExpectFiniteCells(const TFeder& f, const std::string& what) {
     }
   }
   return true;
+}
+
+// Calculate with each setting of its two flags, then CalcKontrolle, each on a fresh spring that
+// `setUp` prepares: every float cell finite, and a calculation that stops early says only that.
+// `after` looks at each calculated spring too. False after a failure, so the caller can stop.
+template <typename TSpring, typename TSetUp, typename TAfter>
+bool ExpectEveryCalculationStaysFinite(const TSetUp& setUp, int mask, const TAfter& after) {
+  const std::string masked = " (Given mask " + std::to_string(mask) + ")";
+  bool ok = true;
+  for (const bool first : {false, true}) {
+    for (const bool second : {false, true}) {
+      TSpring f;
+      setUp(f);
+      bool completed = true;
+      EXPECT_NO_THROW(completed = f.Calculate(first, second));
+      ok = ExpectFiniteCells(f, std::string("Calculate(") + (first ? "true, " : "false, ") +
+                                    (second ? "true)" : "false)") + masked) &&
+           ok;
+      if (!completed) {
+        EXPECT_EQ(MessageTexts(f), std::vector<std::string>{"Berechnung unvollständig"}) << masked;
+      }
+      after(f);
+    }
+  }
+  TSpring k;
+  setUp(k);
+  EXPECT_NO_THROW(k.CalcKontrolle());
+  return ExpectFiniteCells(k, "CalcKontrolle" + masked) && ok;
+}
+
+template <typename TSpring, typename TSetUp>
+bool ExpectEveryCalculationStaysFinite(const TSetUp& setUp, int mask) {
+  return ExpectEveryCalculationStaysFinite<TSpring>(setUp, mask, [](const TSpring&) {});
+}
+
+// A material of the table, now and then none, as a page's material list may leave it.
+inline TWerkstoff* WildMaterial(TWildValues& wild) {
+  static const char* const codes[] = {"02", "03", "05", "07", "12", "16", "17", "18", "19"};
+  if (wild.Below(8) == 0) return nullptr;
+  return LstWerkstoff().FindByCode(codes[wild.Below(std::size(codes))]);
+}
+
+// A number a page's field can hold: never negative; 0 (an empty field) only when `zero` allows.
+inline double WildFieldValue(TWildValues& wild, bool zero = false) {
+  for (;;) {
+    const double v = std::fabs(wild());
+    if (v != 0 || zero) return v;
+  }
+}
+
+// Every combination of filled number `fields` of a pre-input page, by loads and by dimensions,
+// with wild but non-negative numbers: whatever the page's rules accept must design a spring whose
+// cells are all finite, and so must a recalculation of it. Material and grades are wild too;
+// `prepare` fills the rest that is no such field (options, eyes, fields that are no Given input).
+template <typename TSpring, typename TValues, std::size_t N, typename TPrepare>
+void ExpectAcceptedPreInputStaysFinite(const char* suite, double TValues::*const (&fields)[N],
+                                       TPreInputResult (*check)(const TValues&),
+                                       bool (*accept)(TSpring&, const TValues&), TPrepare prepare) {
+  const std::uint32_t seed = InvariantSeed(suite);
+  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  TWildValues wild(seed);
+  bool anyAccepted = false;
+  for (unsigned mask = 0; mask < (1u << N); ++mask) {
+    for (const bool byDimensions : {false, true}) {
+      TValues values;
+      values.NachBaumass = byDimensions;
+      values.Werkstoff = WildMaterial(wild);
+      values.GradAbm = static_cast<int>(wild.Below(4));  // 0: no button ticked
+      values.GradKraft = static_cast<int>(wild.Below(4));
+      prepare(values, wild);
+      for (std::size_t i = 0; i < N; ++i) {
+        values.*fields[i] = (mask >> i) & 1 ? WildFieldValue(wild) : 0;
+      }
+      if (!check(values).Accepted) continue;
+      anyAccepted = true;
+      const std::string what = std::string(byDimensions ? " by dimensions" : " from loads") +
+                               ", filled fields mask " + std::to_string(mask);
+      TSpring f;
+      EXPECT_NO_THROW(accept(f, values));
+      bool ok = ExpectFiniteCells(f, "accepted pre-input" + what);
+      EXPECT_NO_THROW(f.Calculate(false, false));
+      ok = ExpectFiniteCells(f, "recalculated" + what) && ok;
+      if (!ok) return;  // one failing input is enough to replay with the seed
+    }
+  }
+  EXPECT_TRUE(anyAccepted) << "the rules accepted nothing; the test checked nothing";
 }
 
 }  // namespace dodovir::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/InvariantCheck.h"
 #include "calc/SpyFeder.h"
 #include "calc/TensionPreInput.h"
 #include "calc/TensionSpring.h"
@@ -468,6 +469,28 @@ TEST(TensionPreInputFill, EyePanelFollowsTheShape) {
     EXPECT_EQ(panel.HeightOpen, c.HeightOpen);
     EXPECT_EQ(panel.CoilsOpen, c.CoilsOpen);
   }
+}
+
+// --- invariant: whatever the rules accept designs a spring without infinity or NaN --------------
+
+TEST(TensionPreInputInvariant, AcceptedInputsDesignFiniteSprings) {
+  using V = TTensionPreInput;
+  static constexpr double V::*fields[] = {&V::Di, &V::De, &V::F1, &V::F2, &V::s1, &V::s2,
+                                          &V::R,  &V::L0, &V::L1, &V::L2, &V::d,  &V::n};
+  test::ExpectAcceptedPreInputStaysFinite<TZugFeder>(
+      "TensionPreInputInvariant", fields, CheckTensionPreInput, AcceptTensionPreInput,
+      [](V& v, test::TWildValues& wild) {
+        // Any shape or none at each end, and eye fields empty or wild.
+        const auto anyEye = [&wild] {
+          return LstOese().FindByCode(EyeCodes[wild.Below(std::size(EyeCodes))]);
+        };
+        v.Oese1 = anyEye();
+        v.Oese2 = wild.Below(3) == 0 ? v.Oese1 : anyEye();
+        for (double* eyeField : {&v.LH1, &v.NfW1, &v.m1, &v.LH2, &v.NfW2, &v.m2}) {
+          *eyeField = test::WildFieldValue(wild, true);
+        }
+        v.F0 = wild.Coin() ? 0 : wild();  // F0 alone may be negative
+      });
 }
 
 }  // namespace

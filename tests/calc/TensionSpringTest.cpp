@@ -747,31 +747,14 @@ TEST(TensionInvariant, EveryFloatCellStaysFiniteForWildInput) {
       f.Grade(Cell::GradAbm).Grade = in.Grades[0];
       f.Grade(Cell::GradKraft).Grade = in.Grades[1];
     };
-    const std::string masked = " (Given mask " + std::to_string(mask) + ")";
-
-    bool ok = true;
-    for (const bool computeD : {false, true}) {
-      for (const bool computeN : {false, true}) {
-        TZugFeder f;
-        setUp(f);
-        bool completed = true;
-        EXPECT_NO_THROW(completed = f.Calculate(computeD, computeN));
-        ok = test::ExpectFiniteCells(f, std::string("Calculate(") + (computeD ? "true" : "false") +
-                                            ", " + (computeN ? "true" : "false") + ")" + masked) &&
-             ok;
-        if (!completed) {
-          EXPECT_EQ(test::MessageTexts(f), Strings{Incomplete}) << masked;
-        }
-        TCharacteristic c;
-        f.GetCharacteristic(c);
-        TGoodmanData g;
-        f.GetGoodmanData(g);
-      }
-    }
-    TZugFeder k;
-    setUp(k);
-    EXPECT_NO_THROW(k.CalcKontrolle());
-    ok = test::ExpectFiniteCells(k, "CalcKontrolle" + masked) && ok;
+    // The diagrams read every spring, calculated or not.
+    const bool ok =
+        test::ExpectEveryCalculationStaysFinite<TZugFeder>(setUp, mask, [](TZugFeder& f) {
+          TCharacteristic c;
+          f.GetCharacteristic(c);
+          TGoodmanData g;
+          f.GetGoodmanData(g);
+        });
     if (!ok) return;  // one failing input is enough to replay with the seed
   }
 }

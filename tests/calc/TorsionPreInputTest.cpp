@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/InvariantCheck.h"
 #include "calc/SpyFeder.h"
 #include "calc/TorsionSpring.h"
 #include "model/Materials.h"
@@ -359,6 +360,22 @@ TEST(TorsionPreInputFill, AcceptedInputsComeBackUnchanged) {
                           back.Alpha1, back.Alpha2, back.n,  back.RH, back.LSH, back.LSR};
     for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], sent[i]) << "field " << i;
   }
+}
+
+// --- invariant: whatever the rules accept designs a spring without infinity or NaN --------------
+
+TEST(TorsionPreInputInvariant, AcceptedInputsDesignFiniteSprings) {
+  using V = TTorsionPreInput;
+  static constexpr double V::*fields[] = {&V::Di, &V::De,     &V::F1,     &V::F2, &V::M1,
+                                          &V::M2, &V::Alpha1, &V::Alpha2, &V::d,  &V::n};
+  test::ExpectAcceptedPreInputStaysFinite<TSchenkelFeder>(
+      "TorsionPreInputInvariant", fields, CheckTorsionPreInput, AcceptTorsionPreInput,
+      [](V& v, test::TWildValues& wild) {
+        // Lever arm and legs are no Given inputs: copied whatever they hold.
+        v.RH = test::WildFieldValue(wild, true);
+        v.LSH = test::WildFieldValue(wild, true);
+        v.LSR = test::WildFieldValue(wild, true);
+      });
 }
 
 }  // namespace

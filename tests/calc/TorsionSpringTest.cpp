@@ -468,29 +468,7 @@ TEST(TorsionInvariant, EveryFloatCellStaysFiniteForWildInput) {
       f.Grade(Cell::GradAbm).Grade = in.Grades[0];
       f.Grade(Cell::GradKraft).Grade = in.Grades[1];
     };
-    auto expectFinite = [&](const TSchenkelFeder& f, const std::string& what) {
-      return test::ExpectFiniteCells(f, what + ", Given mask " + std::to_string(mask));
-    };
-
-    bool ok = true;
-    for (const bool computeD : {false, true}) {
-      for (const bool computeN : {false, true}) {
-        TSchenkelFeder f;
-        setUp(f);
-        bool completed = true;
-        EXPECT_NO_THROW(completed = f.Calculate(computeD, computeN));
-        ok = expectFinite(f, std::string("Calculate(") + (computeD ? "true, " : "false, ") +
-                                 (computeN ? "true)" : "false)")) &&
-             ok;
-        if (!completed) {
-          EXPECT_EQ(test::MessageTexts(f), Strings{Incomplete}) << "Given mask " << mask;
-        }
-      }
-    }
-    TSchenkelFeder k;
-    setUp(k);
-    EXPECT_NO_THROW(k.CalcKontrolle());
-    ok = expectFinite(k, "CalcKontrolle") && ok;
+    const bool ok = test::ExpectEveryCalculationStaysFinite<TSchenkelFeder>(setUp, mask);
     if (!ok) return;  // one failing input is enough to replay with the seed
   }
 }
