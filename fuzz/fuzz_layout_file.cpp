@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzScratch.h"
-#include "calc/SpringFactory.h"
+#include "FuzzSamples.h"
 #include "model/BlockReport.h"
 #include "model/FederPrintout.h"
 #include "model/LayoutFile.h"
@@ -45,11 +44,7 @@ void DrawPages(TPrintout& p) {
 
 // A calculated spring of each type with its report; `kind` picks what the report holds.
 std::unique_ptr<TFeder> CalculatedSample(int art, std::uint8_t kind) {
-  static const char* const Files[] = {"", "compression-1.5.tvf", "tension-1.5.tvf",
-                                      "torsion-1.5.tvf"};
-  std::vector<std::string> problems;
-  auto f = LoadFeder(std::string(DODOVIR_TEST_SPRINGS_DIR "/") + Files[art], problems);
-  if (!f) fuzz::Broken("a sample spring does not load");
+  auto f = fuzz::SampleSpring(art);
   f->Calculate(!f->Given(Cell::d), true);
   f->Report->Kind = kind;
   f->BuildReport();

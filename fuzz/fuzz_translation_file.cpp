@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzSamples.h"
 #include "FuzzScratch.h"
-#include "calc/SpringFactory.h"
 #include "i18n/Language.h"
 #include "model/BlockReport.h"
 #include "model/LanguageChange.h"
@@ -18,16 +18,6 @@
 using namespace dodovir;
 
 namespace {
-
-// One sample spring of each type, as the golden files hold them.
-std::unique_ptr<TFeder> Sample(int index) {
-  static const char* const Files[] = {"compression-1.5.tvf", "tension-1.5.tvf",
-                                      "torsion-1.5.tvf"};
-  std::vector<std::string> problems;
-  auto f = LoadFeder(std::string(DODOVIR_TEST_SPRINGS_DIR "/") + Files[index], problems);
-  if (!f) fuzz::Broken("a sample spring does not load");
-  return f;
-}
 
 // Reads a language and renames what carries its texts; with `calculate` also the spring's
 // messages and report, the costly part, done for one language per input.
@@ -54,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The languages the program offers; any other code in the file is never selected.
   const int codes[] = {LangGerman, LangEnglish, LangFrench};
   const std::size_t chosen = size % 3;
-  const auto f = Sample(static_cast<int>(size / 3 % 3));
+  const auto f = fuzz::SampleSpring(static_cast<int>(size / 3 % 3) + 1);
   for (std::size_t i = 0; i < 3; ++i) UseLanguage(codes[i], *f, i == chosen);
   // The next input starts from the program's own German.
   t.SetFileName({});
