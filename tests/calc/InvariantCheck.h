@@ -125,16 +125,23 @@ void ExpectAcceptedPreInputStaysFinite(const char* suite, double TValues::*const
   bool anyAccepted = false;
   for (unsigned mask = 0; mask < (1u << N); ++mask) {
     for (const bool byDimensions : {false, true}) {
+      // A combination the rules can accept must not go untried for an unlucky draw of the
+      // material or the eyes: draw again a few times.
       TValues values;
-      values.NachBaumass = byDimensions;
-      values.Werkstoff = WildMaterial(wild);
-      values.GradAbm = static_cast<int>(wild.Below(4));  // 0: no button ticked
-      values.GradKraft = static_cast<int>(wild.Below(4));
-      prepare(values, wild);
-      for (std::size_t i = 0; i < N; ++i) {
-        values.*fields[i] = (mask >> i) & 1 ? WildFieldValue(wild) : 0;
+      bool accepted = false;
+      for (int draw = 0; draw < 8 && !accepted; ++draw) {
+        values = TValues{};
+        values.NachBaumass = byDimensions;
+        values.Werkstoff = WildMaterial(wild);
+        values.GradAbm = static_cast<int>(wild.Below(4));  // 0: no button ticked
+        values.GradKraft = static_cast<int>(wild.Below(4));
+        prepare(values, wild);
+        for (std::size_t i = 0; i < N; ++i) {
+          values.*fields[i] = (mask >> i) & 1 ? WildFieldValue(wild) : 0;
+        }
+        accepted = check(values).Accepted;
       }
-      if (!check(values).Accepted) continue;
+      if (!accepted) continue;
       anyAccepted = true;
       const std::string what = std::string(byDimensions ? " by dimensions" : " from loads") +
                                ", filled fields mask " + std::to_string(mask);
