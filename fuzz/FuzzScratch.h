@@ -13,24 +13,31 @@
 
 namespace dodovir::fuzz {
 
-// A file of this process, removed when it ends; in memory where the system offers that.
-inline const std::string& ScratchPath() {
-  static const std::string path = [] {
+// The bytes of one input as a file of this process, in memory where the system offers that, and
+// removed again when done: libFuzzer ends without running exit handlers.
+class TScratchFile {
+ public:
+  explicit TScratchFile(std::string_view bytes) : Path_(Dir() + std::to_string(getpid())) {
+    std::ofstream out(Path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~TScratchFile() { std::remove(Path_.c_str()); }
+  TScratchFile(const TScratchFile&) = delete;
+  TScratchFile& operator=(const TScratchFile&) = delete;
+
+  const std::string& Path() const { return Path_; }
+
+ private:
+  static std::string Dir() {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::is_directory("/dev/shm", ec)
                                           ? std::filesystem::path("/dev/shm")
                                           : std::filesystem::temp_directory_path();
-    std::string p = (dir / ("dodovir-fuzz-" + std::to_string(getpid()))).string();
-    std::atexit([] { std::remove(ScratchPath().c_str()); });
-    return p;
-  }();
-  return path;
-}
+    return (dir / "dodovir-fuzz-").string();
+  }
 
-inline void WriteScratch(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+  std::string Path_;
+};
 
 [[noreturn]] inline void Broken(const char* what) {
   std::fprintf(stderr, "dodovir fuzz: %s\n", what);

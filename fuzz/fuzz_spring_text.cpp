@@ -103,9 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto kind = static_cast<std::uint8_t>(size % 3);
 
-  fuzz::WriteScratch(fuzz::ScratchPath(), bytes);
-  std::vector<std::string> problems;
-  if (const auto f = LoadFeder(fuzz::ScratchPath(), problems)) CalculateAndWrite(*f, kind);
+  std::unique_ptr<TFeder> loaded;
+  {
+    const fuzz::TScratchFile file(bytes);
+    std::vector<std::string> problems;
+    loaded = LoadFeder(file.Path(), problems);
+  }
+  if (loaded) CalculateAndWrite(*loaded, kind);
 
   // The clipboard carries text, never bytes that are no UTF-8.
   if (IsUtf8(bytes)) {

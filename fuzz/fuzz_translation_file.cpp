@@ -36,10 +36,9 @@ void UseLanguage(int code, TFeder& f, bool calculate) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteScratch(fuzz::ScratchPath(),
-                     std::string_view(reinterpret_cast<const char*>(data), size));
+  const fuzz::TScratchFile file(std::string_view(reinterpret_cast<const char*>(data), size));
   TLanguage& t = Translations();
-  t.SetFileName(fuzz::ScratchPath());
+  t.SetFileName(file.Path());
   t.LanguageList();
   // The languages the program offers; any other code in the file is never selected.
   const int codes[] = {LangGerman, LangEnglish, LangFrench};
