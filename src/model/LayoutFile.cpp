@@ -13,7 +13,6 @@ namespace dodovir {
 namespace {
 
 constexpr std::size_t HeaderSize = 10;
-constexpr std::size_t FontHeadSize = 8;
 constexpr std::size_t ElementHeadSize = 12;
 // Real layouts are a few kilobytes; anything this large is not one.
 constexpr std::uintmax_t MaxFileSize = 16u << 20;
