@@ -96,8 +96,10 @@ void TSchenkelFeder::CalcLoadedDiameters() {
   Put(S::Di2, 0);
   Put(S::De2, 0);
   if (n > 0 && n + Val(S::Alpha2) / 360 != 0) {
-    Put(S::Di2, closed(D, Val(S::Alpha2)) - d);
-    Put(S::De2, Val(S::Di2) + d);
+    // The loaded mean diameter less or plus one wire diameter.
+    const double mean = closed(D, Val(S::Alpha2));
+    Put(S::Di2, mean - d);
+    Put(S::De2, mean + d);
   }
   const double A = std::abs(TorsionCoilDiameterTolerance(Grade(Cell::GradAbm).Grade, d, D));
   const double mandrel = Val(Cell::Di) - A;

@@ -100,8 +100,9 @@ TEST(TorsionWorkedSpring, FromGeometryAndAngles) {
                   {Cell::lDraht, 432.69908169872417},
                   {Cell::mDraht, 10.671009411796128},
                   {Cell::fe, 0},
+                  // Loaded mean diameter 6.25 * 20 / (6.25 + 90 / 360) = 19.2307...; d = 2.
                   {S::Di2, 17.23076923076923},
-                  {S::De2, 19.23076923076923},
+                  {S::De2, 21.23076923076923},
                   {S::DdAlpha1, 16.458354993203173},
                   {S::DdAlpha2, 16.036345890813344},
                   {S::DdAlphaN, 15.792062064098074},
