@@ -1,0 +1,2 @@
+// The signals of the spring forms' common contract.
+#include "ui/SpringForm.h"
