@@ -1,9 +1,9 @@
 // Time of one complete calculation of a typical design, per spring type.
 #include <benchmark/benchmark.h>
 
-#include "calc/CompressionSpring.h"
-#include "calc/TensionSpring.h"
-#include "calc/TorsionSpring.h"
+#include "calc/compression/CompressionSpring.h"
+#include "calc/tension/TensionSpring.h"
+#include "calc/torsion/TorsionSpring.h"
 #include "model/Materials.h"
 
 namespace dodovir {

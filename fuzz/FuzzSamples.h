@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzScratch.h"
-#include "calc/SpringFactory.h"
+#include "calc/common/SpringFactory.h"
 
 namespace dodovir::fuzz {
 

@@ -10,9 +10,9 @@
 
 #include "FuzzSamples.h"
 #include "model/BlockReport.h"
-#include "model/FederPrintout.h"
-#include "model/LayoutFile.h"
-#include "model/PrintoutDIN.h"
+#include "pages/FederPrintout.h"
+#include "pages/LayoutFile.h"
+#include "pages/PrintoutDIN.h"
 #include "support/RecordingCanvas.h"
 
 using namespace dodovir;

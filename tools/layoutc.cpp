@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/LayoutFile.h"
-#include "model/LayoutSource.h"
+#include "pages/LayoutFile.h"
+#include "pages/LayoutSource.h"
 #include "support/AtomicFile.h"
 
 using namespace dodovir;

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/CompressionPreInput.h"
-#include "calc/CompressionSpring.h"
-#include "calc/TensionPreInput.h"
-#include "calc/TensionSpring.h"
-#include "calc/TorsionPreInput.h"
-#include "calc/TorsionSpring.h"
+#include "calc/compression/CompressionPreInput.h"
+#include "calc/compression/CompressionSpring.h"
+#include "calc/tension/TensionPreInput.h"
+#include "calc/tension/TensionSpring.h"
+#include "calc/torsion/TorsionPreInput.h"
+#include "calc/torsion/TorsionSpring.h"
 #include "model/Eyes.h"
 #include "model/Materials.h"
 #include "support/Cp1252.h"

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "calc/SpringFactory.h"
+#include "calc/common/SpringFactory.h"
 #include "cli/Cli.h"
 
 namespace dodovir {

@@ -1,6 +1,6 @@
 // Commands that calculate: recalculate a spring file, and the control calculation of a measured
 // spring.
-#include "calc/SpringFactory.h"
+#include "calc/common/SpringFactory.h"
 #include "cli/Cli.h"
 #include "cli/KeyValues.h"
 #include "cli/SpringPrinter.h"

@@ -1,6 +1,6 @@
 // The eye adjustment of a tension spring file from the command line.
-#include "calc/EyeAdjustment.h"
-#include "calc/TensionSpring.h"
+#include "calc/tension/EyeAdjustment.h"
+#include "calc/tension/TensionSpring.h"
 #include "cli/Cli.h"
 #include "cli/KeyValues.h"
 #include "cli/SpringPrinter.h"

@@ -1,6 +1,6 @@
 // Commands on spring files: show what a file holds, write it again, and the wire series lookup.
-#include "calc/SpringFactory.h"
-#include "calc/WireDiameters.h"
+#include "calc/common/SpringFactory.h"
+#include "calc/common/WireDiameters.h"
 #include "cli/Cli.h"
 #include "cli/SpringPrinter.h"
 #include "model/StringList.h"

@@ -1,7 +1,7 @@
 // The listing commands: materials, eye shapes, the cells of a new spring, one text.
 #include <charconv>
 
-#include "calc/SpringFactory.h"
+#include "calc/common/SpringFactory.h"
 #include "cli/Cli.h"
 #include "cli/SpringPrinter.h"
 #include "cli/TextTable.h"

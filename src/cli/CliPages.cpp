@@ -10,10 +10,10 @@
 #include "cli/Cli.h"
 #include "model/BlockReport.h"
 #include "model/Feder.h"
-#include "model/FederPrintout.h"
-#include "model/PrintoutDIN.h"
-#include "report/PdfExport.h"
-#include "report/PrintoutPdf.h"
+#include "pages/FederPrintout.h"
+#include "pages/PrintoutDIN.h"
+#include "render/PdfExport.h"
+#include "render/PrintoutPdf.h"
 
 namespace dodovir {
 

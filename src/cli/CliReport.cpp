@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "calc/FormSheetFields.h"
+#include "calc/common/FormSheetFields.h"
 #include "cli/Cli.h"
 #include "cli/Json.h"
 #include "cli/SpringPrinter.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SpringFixture.h"
-#include "calc/CompressionSpring.h"
+#include "calc/compression/CompressionSpring.h"
 
 namespace dodovir::test {
 

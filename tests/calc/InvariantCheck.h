@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "SpringFixture.h"
-#include "calc/PreInput.h"
+#include "calc/common/PreInput.h"
 #include "model/Feder.h"
 #include "model/Materials.h"
 
