@@ -16,4 +16,14 @@ std::unique_ptr<TFeder> CreateFeder(int art);
 // says why in the current language.
 std::unique_ptr<TFeder> LoadFeder(const std::string& fileName, std::vector<std::string>& problems);
 
+// The spring of type `art` read from a file whose header named that type; kept even when its
+// content did not read (Loaded false, ReadProblems says why), so the user can still look at it.
+// Null for any other type.
+std::unique_ptr<TFeder> OpenFeder(int art, const std::string& fileName);
+
+// A new spring of type `art` from clipboard lines: it belongs to no file, so it counts as
+// modified, and a save asks for a name rather than overwriting the file it was copied from.
+// Null for any other type.
+std::unique_ptr<TFeder> PasteFeder(int art, const std::vector<std::string>& lines);
+
 }  // namespace dodovir
