@@ -32,19 +32,25 @@ struct TCoilLayout {
   const char* Title;
   int AngleId;
   const char* Angle;
-  int AngleCell;             // the position the angle field starts with; 0 for none
-  bool NtMinusNShown;        // nt-n shows the spring's value
+  int AngleCell;       // the position the angle field starts with; 0 for none
+  bool NtMinusNShown;  // nt-n shows the spring's value
   bool NtMinusNEditable;
 };
 
 TCoilLayout LayoutOf(int art) {
   switch (art) {
     case ArtZug:
-      return {11751, "R, F, s werden angeglichen!", 11753, "Ösenstellung",
-              Cell::Zug::OesenStellung, true, false};
+      return {11751,          "R, F, s werden angeglichen!", 11753,
+              "Ösenstellung", Cell::Zug::OesenStellung,      true,
+              false};
     case ArtSchenkel:
-      return {11754, "M, F, alpha werden angeglichen!", 11755, "Schenkelstellung",
-              Cell::Schenkel::Alpha, false, false};
+      return {11754,
+              "M, F, alpha werden angeglichen!",
+              11755,
+              "Schenkelstellung",
+              Cell::Schenkel::Alpha,
+              false,
+              false};
     default:
       return {11751, "R, F, s werden angeglichen!", 11752, "Winkel", 0, true, true};
   }
@@ -70,7 +76,8 @@ TNumEdit* NewEdit(const char* name, int decimals) {
 }
 
 // A read-only field looks like a result; its labels are greyed with it when it is disabled.
-void SetFieldState(TNumEdit& edit, bool editable, bool enabled, std::initializer_list<QLabel*> labels) {
+void SetFieldState(TNumEdit& edit, bool editable, bool enabled,
+                   std::initializer_list<QLabel*> labels) {
   edit.SetReadOnly(!editable);
   edit.SetColor(editable ? TControlColor::Window : TControlColor::Silver);
   edit.setEnabled(enabled);
@@ -81,7 +88,7 @@ void SetFieldState(TNumEdit& edit, bool editable, bool enabled, std::initializer
 
 TFrmWindPass::TFrmWindPass(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmWindPass"));
-  setProperty("HelpContext", HelpContext);
+  setProperty("helpContext", HelpContext);
   auto* layout = new QVBoxLayout(this);
 
   LblTitel_ = new QLabel;

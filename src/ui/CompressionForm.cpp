@@ -115,13 +115,17 @@ void TFrmDruck::BuildPreInputPage() {
   grid->setColumnMinimumWidth(3, 24);
   grid->setColumnMinimumWidth(7, 24);
   grid->setRowMinimumHeight(5, 12);
-  grid->setColumnStretch(12, 1);
-  page->addWidget(box);
+  auto* boxRow = new QHBoxLayout;
+  boxRow->addWidget(box);
+  boxRow->addStretch(1);
+  page->addLayout(boxRow);
   page->addStretch(1);
 
-  // The keyboard follows the order in which the rules read the fields.
-  QWidget* order[] = {CmbVorWerkstoff_, ChbVorDauerfest_, EdtVorDi_, EdtVorDe_, f1, f2, s1, s2,
-                      r, l0, l1, l2, EdtVorD_, EdtVorN_};
+  // The keyboard goes through the fields in their usual order: diameters, forces, travels, rate,
+  // lengths, then d and n.
+  QWidget* const order[] = {
+      CmbVorWerkstoff_, ChbVorDauerfest_, EdtVorDi_, EdtVorDe_, f1, f2, s1, s2, r, l0, l1, l2,
+      EdtVorD_,         EdtVorN_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -140,7 +144,9 @@ TCompressionPreInput TFrmDruck::ReadPreInput() const {
   return v;
 }
 
-TPreInputResult TFrmDruck::CheckPreInput() const { return CheckCompressionPreInput(ReadPreInput()); }
+TPreInputResult TFrmDruck::CheckPreInput() const {
+  return CheckCompressionPreInput(ReadPreInput());
+}
 
 bool TFrmDruck::AcceptPreInput() { return AcceptCompressionPreInput(Druck(), ReadPreInput()); }
 
@@ -253,25 +259,29 @@ void TFrmDruck::BuildPropertiesPage() {
 
   QGroupBox* general = NewGroup("GrpAllgemein", 11402, "Allgemein");
   auto* gLayout = new QVBoxLayout(general);
-  gLayout->setContentsMargins(5, 2, 5, 3);
+  gLayout->setContentsMargins(4, 1, 4, 2);
   gLayout->setSpacing(2);
-  // The material and the options on one line, the material's values in three columns under it.
+  // The material on a line of its own, so its name and norm are read whole; the options under
+  // it, then the material's values in three columns.
   auto* materialRow = new QHBoxLayout;
-  materialRow->setSpacing(8);
+  materialRow->setSpacing(6);
   materialRow->addWidget(LblWerkstoff_);
   materialRow->addWidget(CmbWerkstoff_, 1);
-  const auto check = [this, materialRow](const char* name, int cell, int textId,
-                                         const char* german) {
+  gLayout->addLayout(materialRow);
+  auto* options = new QHBoxLayout;
+  options->setSpacing(12);
+  const auto check = [this, options](const char* name, int cell, int textId, const char* german) {
     auto* box = new TCheckBox;
     box->setObjectName(QString::fromLatin1(name));
     AddText(box, textId, german);
     Link(cell, box);
-    materialRow->addWidget(box);
+    options->addWidget(box);
   };
   check("ChbDauerfest", Cell::Dauerfest, 11451, "dauerfest");
   check("ChbGeschliffen", Cell::Geschliffen, 11460, "Enden geschliffen");
   check("ChbKugelgestr", Cell::Kugelgestrahlt, 11461, "kugelgestrahlt");
-  gLayout->addLayout(materialRow);
+  options->addStretch(1);
+  gLayout->addLayout(options);
   auto* values = new QHBoxLayout;
   values->setSpacing(0);
   gLayout->addLayout(values);
@@ -284,6 +294,9 @@ void TFrmDruck::BuildPropertiesPage() {
   TFieldGrid g1(columns[0]);
   TFieldGrid g2(columns[1]);
   TFieldGrid g3(columns[2]);
+  // The group's frame gives the margins; between the columns a gap is enough.
+  for (TFieldGrid* grid : {&g1, &g2, &g3}) grid->Layout()->setContentsMargins(0, 0, 6, 0);
+  g3.Layout()->setContentsMargins(0, 0, 0, 0);
   field(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
   {
     // The marker sits in front of the label, inside its cell.
@@ -294,44 +307,64 @@ void TFrmDruck::BuildPropertiesPage() {
   field(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
   field(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
   field(g1, "EdtG", "G", Cell::G, 1, Stress, true);
-  field(g2, "EdtE", "E", Cell::E, 1, Stress, true);
-  field(g2, "EdtTauzul", "tau zul", Cell::tauZul, 1, Stress, true);
-  field(g2, "EdtVerh1", "tau zul / Rm min", Cell::tauFaktor, 3, {}, true);
-  field(g2, "EdtTaukozul", "tau ko zul", Cell::tauKoZul, 1, Stress, true);
-  field(g3, "EdtTaukhzul", "tau kh zul", Cell::tauKhZul, 1, Stress, true);
+  // The admissible stresses stand together, the factors and the wire together; the keyboard
+  // still goes through the fields in their usual order.
+  TNumEdit* e = field(g2, "EdtE", "E", Cell::E, 1, Stress, true);
+  TNumEdit* tauZul = field(g2, "EdtTauzul", "tau zul", Cell::tauZul, 1, Stress, true);
+  TNumEdit* tauKoZul = field(g2, "EdtTaukozul", "tau ko zul", Cell::tauKoZul, 1, Stress, true);
+  TNumEdit* tauKhZul = field(g2, "EdtTaukhzul", "tau kh zul", Cell::tauKhZul, 1, Stress, true);
+  TNumEdit* factor = field(g3, "EdtVerh1", "tau zul / Rm min", Cell::tauFaktor, 3, {}, true);
+  TNumEdit* k = NewEdit("EdtBeiwert", 3, true);
   {
-    TNumEdit* k = NewEdit("EdtBeiwert", 3, true);
     QLabel* label = g3.Add(QString(), k);
     AddBeiwertLabel(label);
     AddHint(label, Cell::k);
     Link(Cell::k, k);
   }
+  TNumEdit* length = NewEdit("EdtDrahtLaenge", 2, true);
   {
-    TNumEdit* length = NewEdit("EdtDrahtLaenge", 2, true);
     QLabel* label = g3.Add(QString(), length, Mm);
     AddText(label, 11465, "Drahtlänge");
     AddHint(label, Cell::lDraht);
     Link(Cell::lDraht, length);
-    TNumEdit* weight = NewEdit("EdtDrahtgewicht", 3, true);
-    label = g3.Add(QString(), weight, QStringLiteral("g"));
+  }
+  TNumEdit* weight = NewEdit("EdtDrahtgewicht", 3, true);
+  {
+    QLabel* label = g3.Add(QString(), weight, QStringLiteral("g"));
     AddText(label, 11466, "Drahtgewicht");
     AddHint(label, Cell::mDraht);
     Link(Cell::mDraht, weight);
   }
+  for (auto [from, to] : {std::pair{e, tauZul},
+                          {tauZul, factor},
+                          {factor, tauKoZul},
+                          {tauKoZul, tauKhZul},
+                          {tauKhZul, k},
+                          {k, length},
+                          {length, weight}})
+    setTabOrder(from, to);
 
-  // Geometry on the left, loads in the middle, derived values on the right; the material and
-  // the options under them.
-  auto* page = new QGridLayout(PageContent(1));
+  // Geometry on the left, loads in the middle, derived values on the right; the material, the
+  // grades and the winding direction under them. The two bands are laid out apart, so that the
+  // long captions of the lower one do not widen the columns of the upper one.
+  auto* page = new QVBoxLayout(PageContent(1));
   page->setContentsMargins(4, 2, 4, 2);
   page->setSpacing(4);
-  page->addLayout(NewColumn({diameters, coils}), 0, 0);
-  page->addLayout(NewColumn({lengths, travels}), 0, 1);
-  page->addLayout(NewColumn({forces, rate, testForces}), 0, 2);
-  page->addLayout(NewColumn({pitch, ratios, gaps, deviation}), 0, 3);
-  page->addWidget(general, 1, 0, 1, 3);
-  page->addLayout(NewColumn({GrpGrade_, GrpWindRicht_}), 1, 3);
-  page->setRowStretch(2, 1);
-  page->setColumnStretch(4, 1);
+  auto* upper = new QHBoxLayout;
+  upper->setSpacing(4);
+  upper->addLayout(NewColumn({diameters, coils}));
+  upper->addLayout(NewColumn({lengths, travels}));
+  upper->addLayout(NewColumn({forces, rate, testForces}));
+  upper->addLayout(NewColumn({pitch, ratios, gaps, deviation}));
+  upper->addStretch(1);
+  auto* lower = new QHBoxLayout;
+  lower->setSpacing(3);
+  lower->addWidget(general, 0, Qt::AlignTop);
+  lower->addLayout(NewColumn({GrpGrade_, GrpWindRicht_}));
+  lower->addStretch(1);
+  page->addLayout(upper);
+  page->addLayout(lower);
+  page->addStretch(1);
 }
 
 // --- page 2 -------------------------------------------------------------------------------------
@@ -356,7 +389,8 @@ void TFrmDruck::BuildStressPage() {
   field(sGrid, "EdtTauc", "tau c", Cell::tauC, 1, Stress);
   field(sGrid, "EdtTauVerh1", "tau 2 / tau zul", Cell::Ratio2, 3);
   field(sGrid, "EdtTauVerh2", "tau n / tau zul", Cell::RatioN, 3);
-  const auto [ratioCLabel, ratioC] = field(sGrid, "EdtTauVerh3", "tau c / tau zul", Cell::RatioC, 3);
+  const auto [ratioCLabel, ratioC] =
+      field(sGrid, "EdtTauVerh3", "tau c / tau zul", Cell::RatioC, 3);
   ratioCLabel->setEnabled(false);
   ratioC->setEnabled(false);
 
@@ -415,6 +449,7 @@ void TFrmDruck::BuildControlPage() {
   QGroupBox* input = NewGroup("GrpEingabe", 11424, "Eingabe");
   auto* inputLayout = new QVBoxLayout(input);
   inputLayout->setContentsMargins(6, 4, 6, 4);
+  CmbKonWerkstoff_->setMinimumContentsLength(36);
   auto* materialRow = new QHBoxLayout;
   materialRow->addWidget(LblKonWerkstoff_);
   materialRow->addWidget(CmbKonWerkstoff_, 1);

@@ -19,7 +19,7 @@ QLabel* NewLabel(const QString& text, Qt::Alignment align) {
 }  // namespace
 
 TFieldGrid::TFieldGrid(QWidget* owner) : Grid_(new QGridLayout(owner)) {
-  Grid_->setContentsMargins(5, 2, 5, 3);
+  Grid_->setContentsMargins(5, 1, 5, 2);
   Grid_->setHorizontalSpacing(3);
   Grid_->setVerticalSpacing(2);
   // Spare width goes behind the rows, so fields stay beside their labels.

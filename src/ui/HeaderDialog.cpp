@@ -181,7 +181,12 @@ void TFrmKopfDat::SetTexts() {
       Translate(11674, "&Referenz-Nr."),  Translate(11664, "&Zeichnungs-Nr."),
       Translate(11665, "&Bemerkung"),
   };
-  for (int f = 0; f < HeaderFieldCount; ++f) Labels_[f]->setText(Q(labels[f]));
+  for (int f = 0; f < HeaderFieldCount; ++f) {
+    Labels_[f]->setText(Q(labels[f]));
+    // A label with a buddy can be drawn a few pixels wider than its size hint says ("Telephone").
+    Labels_[f]->setMinimumWidth(0);
+    Labels_[f]->setMinimumWidth(Labels_[f]->sizeHint().width() + 4);
+  }
   ChbVorgabe_->setText(Q(Translate(11673, "als &Vorlage")));
   BtnOK_->setText(Q(Translate(11000, "OK")));
   BtnAbbruch_->setText(Q(Translate(11001, "Abbrechen")));

@@ -61,12 +61,12 @@ constexpr TCommandRow Rows[] = {
      "cad"},
     {TCommand::CADOnline, 10338, "Online &CAD", 10513,
      "Berechnete Feder im Online CAD-Programm aufrufen", nullptr, "cad-online"},
-    {TCommand::HilfeInhalt, 10341, "&Inhalt", 0, "", "help-contents", nullptr},
+    {TCommand::HilfeInhalt, 10341, "&Inhalt", 0, "", "help-contents", "help"},
     {TCommand::HilfeBild, 10342, "&Bild", 0, "", nullptr, nullptr},
     {TCommand::Dtsch, 0, "&Deutsch", 0, "", nullptr, nullptr},
     {TCommand::Engl, 0, "&English", 0, "", nullptr, nullptr},
     {TCommand::Franz, 0, "&Français", 0, "", nullptr, nullptr},
-    {TCommand::Info, 10344, "In&fo ...", 0, "", "help-about", nullptr},
+    {TCommand::Info, 10344, "In&fo ...", 0, "", "help-about", "info"},
 };
 
 struct TMenuRow {

@@ -327,6 +327,7 @@ void TFrmMain::CloseSpring() {
   if (!CurrentFeder_) return;
   if (TFrmFeder* form = FormOf(CurrentFeder_->FederArt)) form->ShowFeder(nullptr);
   CurrentFeder_.reset();
+  ++SpringSerial_;
 }
 
 bool TFrmMain::TakeSpring(std::unique_ptr<TFeder> spring) {

@@ -37,6 +37,9 @@ public:
   ~TFrmMain() override;
 
   TFeder* CurrentFeder() const { return CurrentFeder_.get(); }
+  // Counts the springs the window has let go, so that a watcher can tell a replaced spring from
+  // the same one.
+  int SpringSerial() const { return SpringSerial_; }
   // The input form of spring type `art` (1 to 3); nullptr for a type without one.
   TFrmFeder* FormOf(int art) const;
   // The form of the open spring's type while it is shown; nullptr otherwise.
@@ -126,6 +129,7 @@ private:
   TFrmAbout* FrmAbout_ = nullptr;
   THelpWindow* HelpWindow_ = nullptr;
 
+  int SpringSerial_ = 0;
   QString ArgumentFile_;
   bool Activated_ = false;
 };

@@ -40,6 +40,11 @@ int FieldWidth(const QWidget& widget) {
   return widget.fontMetrics().horizontalAdvance(QStringLiteral("206000,0")) + 8;
 }
 
+// The width that shows the field's whole text.
+int FieldWidth(const QLineEdit& edit) {
+  return edit.fontMetrics().horizontalAdvance(edit.text()) + 8;
+}
+
 void RefillMaterials(TComboBox& combo) {
   const TWerkstoff* selected = TLstWerkstoff::ItemAt(combo.Items(), combo.ItemIndex());
   combo.Items().Clear();
@@ -53,7 +58,7 @@ TComboBox* NewMaterialCombo(const char* name) {
   // Material names are long; the list opens as wide as they are, the box stays compact.
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   combo->setMinimumContentsLength(22);
-  combo->setProperty("HelpContext", 30);
+  combo->setProperty("helpContext", 30);
   return combo;
 }
 
@@ -79,6 +84,7 @@ TFrmFederBase::TFrmFederBase(std::unique_ptr<TFeder> kontrollFeder, QWidget* par
   LblVorWerkstoff_ = NewLabel(11450, "Werkstoff");
   CmbVorWerkstoff_ = NewMaterialCombo("CmbVorWerkstoff");
   LblVorWerkstoff_->setBuddy(CmbVorWerkstoff_);
+  AddPreInputFocus(TPreInputField::Material, CmbVorWerkstoff_);
   ChbNachBaumass_ = new TCheckBox;
   ChbNachBaumass_->setObjectName(QStringLiteral("ChbNachBaumass"));
   AddText(ChbNachBaumass_, 11481, "Berechnung nach Baumaß");
@@ -98,9 +104,10 @@ TFrmFederBase::TFrmFederBase(std::unique_ptr<TFeder> kontrollFeder, QWidget* par
   CmbDDIN2076_ = new TComboBox;
   CmbDDIN2076_->setObjectName(QStringLiteral("CmbDDIN2076"));
   CmbDDIN2076_->setMaxVisibleItems(4);
-  CmbDDIN2076_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  CmbDDIN2076_->setMinimumContentsLength(5);
-  connect(CmbDDIN2076_, &QComboBox::activated, this, [this](int index) { CmbDDIN2076Change(index); });
+  // The list takes the room of the tolerance column beside d and asks for no more.
+  CmbDDIN2076_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  connect(CmbDDIN2076_, &QComboBox::activated, this,
+          [this](int index) { CmbDDIN2076Change(index); });
   LblWerkstoff_ = NewLabel(11450, "Werkstoff");
   CmbWerkstoff_ = NewMaterialCombo("CmbWerkstoff");
   LblWerkstoff_->setBuddy(CmbWerkstoff_);
@@ -154,8 +161,14 @@ TNumEdit* TFrmFederBase::NewEdit(const char* name, int decimals, bool result) {
   edit->SetPositiveOnly(false);
   edit->SetEmptyOnZero(true);
   edit->SetDecimals(decimals);
-  edit->setFixedWidth(FieldWidth(*this));
+  const int width = FieldWidth(*this);
+  edit->setFixedWidth(width);
   edit->setAlignment(Qt::AlignRight);
+  // A number wider than its field would be shown cut off at the front, which reads as another
+  // number; such a field grows instead, and the page makes room or scrolls.
+  connect(edit, &QLineEdit::textChanged, edit, [edit, width] {
+    edit->setFixedWidth(std::max(width, FieldWidth(*edit)));
+  });
   if (result) {
     edit->SetReadOnly(true);
     edit->SetColor(TControlColor::Silver);
@@ -199,7 +212,12 @@ void TFrmFederBase::AddBeiwertLabel(QLabel* label) { BeiwertLabels_.push_back(la
 TNumEdit* TFrmFederBase::NewVorEdit(TPreInputField field, const char* name, int decimals) {
   TNumEdit* edit = NewEdit(name, decimals);
   VorFields_.push_back({field, edit});
+  AddPreInputFocus(field, edit);
   return edit;
+}
+
+void TFrmFederBase::AddPreInputFocus(TPreInputField field, QWidget* widget) {
+  FocusTargets_.push_back({field, widget});
 }
 
 void TFrmFederBase::ShowWhileByDimensions(TNumEdit* edit, std::vector<QLabel*> labels,
@@ -220,17 +238,13 @@ QGroupBox* TFrmFederBase::NewGradeGroup(const char* name, TRadioButton* (&abm)[3
   grid->setVerticalSpacing(2);
   const struct {
     TRadioButton* (&Buttons)[3];
-    std::vector<QLabel*>& Labels;
     int Id;
     const char* German;
     const char* Prefix;
-  } rows[] = {{abm, GradeAbmLabels_, 11467, "Abmessungen", "Abm"},
-              {kraft, GradeKraftLabels_, 11468, "Kräfte", "Kraft"}};
+  } rows[] = {{abm, 11467, "Abmessungen", "Abm"}, {kraft, 11468, "Kräfte", "Kraft"}};
   int row = 0;
   for (const auto& r : rows) {
-    QLabel* label = NewLabel(r.Id, r.German);
-    r.Labels.push_back(label);
-    grid->addWidget(label, row, 0);
+    grid->addWidget(NewLabel(r.Id, r.German), row, 0);
     // One exclusive set per row: the two rows sit in the same box.
     auto* buttons = new QButtonGroup(group);
     for (int i = 0; i < 3; ++i) {
@@ -253,6 +267,9 @@ void TFrmFederBase::BuildMessageGroup() {
   LstMeldungen_ = new QListWidget;
   LstMeldungen_->setObjectName(QStringLiteral("LstMeldungen"));
   connect(LstMeldungen_, &QListWidget::currentRowChanged, this, [this] { LstMeldungenClick(); });
+  // The list takes the height the page leaves, at least a few lines.
+  LstMeldungen_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  LstMeldungen_->setMinimumHeight(LstMeldungen_->fontMetrics().height() * 5);
   layout->addWidget(LstMeldungen_, 1);
   auto* explanation = new QVBoxLayout;
   LblTitle_ = new QLabel;
@@ -329,11 +346,16 @@ void TFrmFederBase::ShowFeder(TFeder* spring) {
 
 QString TFrmFederBase::PageCaption(int page) const {
   switch (page) {
-    case 0: return Tr(11350, "&Voreingabe");
-    case 1: return Tr(11351, "&Eigenschaften");
-    case 2: return Tr(11352, "&Beanspruchung");
-    case 3: return Tr(11353, "&Kontrolle");
-    default: return {};
+    case 0:
+      return Tr(11350, "&Voreingabe");
+    case 1:
+      return Tr(11351, "&Eigenschaften");
+    case 2:
+      return Tr(11352, "&Beanspruchung");
+    case 3:
+      return Tr(11353, "&Kontrolle");
+    default:
+      return {};
   }
 }
 
@@ -347,14 +369,19 @@ int TFrmFederBase::HelpContext() const { return HelpContextBase() + CurrentPage(
 
 void TFrmFederBase::CalculatePage() {
   if (Feder_ == nullptr) return;
-  // A strength fixed by an earlier calculation is found afresh by every "Berechnen".
-  Feder_->Bool(Cell::RmFestBerechnet).Value = false;
   switch (CurrentPage()) {
-    case 0: BtnVorOKClick(); break;
+    case 0:
+      BtnVorOKClick();
+      break;
     case 1:
-    case 2: BtnBerechnungClick(); break;
-    case 3: BtnKontrollBerechnungClick(); break;
-    default: break;
+    case 2:
+      BtnBerechnungClick();
+      break;
+    case 3:
+      BtnKontrollBerechnungClick();
+      break;
+    default:
+      break;
   }
 }
 
@@ -462,8 +489,11 @@ void TFrmFederBase::ShowResults() {
   EdtZusatzK_->SetValFloat(Feder_->Val(Cell::k));
   FillMessageList();
   LblRmminFest_->setVisible(Feder_->Flag(Cell::RmFestBerechnet));
-  // The calculation lists the standard diameters around d; none is chosen until the user picks
-  // one, so the box never shows a diameter the spring does not have.
+  // The standard diameters around the spring's d, in the user's notation (the calculation lists
+  // them with a comma whatever the language, and only when it runs). None is chosen until the
+  // user picks one, so the box never shows a diameter the spring does not have.
+  StandardWireChoices(*Feder_, CmbDDIN2076_->Items(),
+                      TNumEdit::DecimalSeparator().at(0).toLatin1());
   CmbDDIN2076_->SetItemIndex(-1);
   ShowOwnResults();
 }
@@ -550,12 +580,11 @@ void TFrmFederBase::ShowPreInputCommon(TWerkstoff* material, int gradAbm, int gr
 }
 
 void TFrmFederBase::FocusPreInput(TPreInputField field) {
-  QWidget* target = nullptr;
-  if (field == TPreInputField::Material) target = CmbVorWerkstoff_;
-  for (const TVorField& f : VorFields_)
-    if (f.Field == field) target = f.Edit;
-  // Only a field the user can reach takes the focus.
-  if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) target->setFocus();
+  for (const TFocusTarget& target : FocusTargets_) {
+    // Only a field the user can reach takes the focus.
+    if (target.Field == field && target.Widget->isVisibleTo(this) && target.Widget->isEnabled())
+      target.Widget->setFocus();
+  }
 }
 
 void TFrmFederBase::ChbNachBaumassClick() {

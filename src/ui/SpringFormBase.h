@@ -122,6 +122,8 @@ protected:
   void AddBeiwertLabel(QLabel* label);
   // A field of the pre-input page that the rules read and may point the focus at.
   TNumEdit* NewVorEdit(TPreInputField field, const char* name, int decimals);
+  // Another control of the pre-input page that a rejection may point the focus at (an eye list).
+  void AddPreInputFocus(TPreInputField field, QWidget* widget);
   // Shown only while "Berechnung nach Baumaß" is (not) ticked; its labels are greyed meanwhile.
   void ShowWhileByDimensions(TNumEdit* edit, std::vector<QLabel*> labels, bool byDimensions);
 
@@ -187,9 +189,6 @@ protected:
   TNumEdit* EdtKonDe_;
   TNumEdit* EdtKonN_;
 
-  // The working temperature stays hidden: G and E are never corrected for it.
-  QWidget* HiddenTemperature() const { return TemperatureHost_; }
-
 private:
   struct TFloatLink {
     int Cell;
@@ -211,6 +210,10 @@ private:
   struct TVorField {
     TPreInputField Field;
     TNumEdit* Edit;
+  };
+  struct TFocusTarget {
+    TPreInputField Field;
+    QWidget* Widget;
   };
   struct TDimensionsField {
     TNumEdit* Edit;
@@ -246,8 +249,7 @@ private:
   TRadioButton* RdbVorKraft_[3];
   TRadioButton* RdbAbm_[3];
   TRadioButton* RdbKraft_[3];
-  std::vector<QLabel*> GradeAbmLabels_;
-  std::vector<QLabel*> GradeKraftLabels_;
+  // The working temperature stays hidden: G and E are never corrected for it.
   QWidget* TemperatureHost_;
   TTextEdit* EdtTemp_;
   QListWidget* LstMeldungen_;
@@ -262,6 +264,7 @@ private:
   std::vector<TText> Texts_;
   std::vector<QLabel*> BeiwertLabels_;
   std::vector<TVorField> VorFields_;
+  std::vector<TFocusTarget> FocusTargets_;
   std::vector<TDimensionsField> DimensionsFields_;
 };
 

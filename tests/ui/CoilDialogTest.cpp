@@ -45,7 +45,8 @@ TEST(CoilDialog, CompressionSpringOffersCoilsAndEndCoilsButNoAngle) {
   CoilNumberChoices(expected, h.Spring.Val(Cell::n), TNumEdit::DecimalSeparator().at(0).toLatin1());
   auto& list = Child<TComboBox>(dialog, "CmbN");
   ASSERT_EQ(list.count(), expected.Count());
-  for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.itemText(i).toStdString(), expected.TextAt(i));
+  for (int i = 0; i < list.count(); ++i)
+    EXPECT_EQ(list.itemText(i).toStdString(), expected.TextAt(i));
   EXPECT_EQ(list.currentIndex(), -1);
 }
 

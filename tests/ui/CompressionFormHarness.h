@@ -109,7 +109,7 @@ public:
   TDruckFeder Spring;
   TFrmDruck Form;
   std::vector<TMessageRequest> Messages;
-  std::vector<QString> Dialogs;  // object names of the dialogs opened, in order
+  std::vector<QString> Dialogs;               // object names of the dialogs opened, in order
   std::function<int(QDialog&)> AnswerDialog;  // rejects when empty
 };
 
@@ -125,9 +125,9 @@ inline void ExpectSameSpring(const TDruckFeder& shown, const TDruckFeder& core) 
   EXPECT_EQ(shown.GetGivenList(), core.GetGivenList());
   EXPECT_EQ(shown.WSCtrl.Werkstoff, core.WSCtrl.Werkstoff);
   EXPECT_EQ(shown.Flag(Cell::NachBaumass), core.Flag(Cell::NachBaumass));
-  for (int cell : {Cell::d, Cell::Di, Cell::D, Cell::De, Cell::L0, Cell::L1, Cell::L2, Cell::Lc,
-                   Cell::F1, Cell::F2, Cell::Fn, Cell::s2, Cell::R, Cell::n, Cell::nt, Cell::tau2,
-                   Cell::tauZul})
+  for (int cell :
+       {Cell::d, Cell::Di, Cell::D, Cell::De, Cell::L0, Cell::L1, Cell::L2, Cell::Lc, Cell::F1,
+        Cell::F2, Cell::Fn, Cell::s2, Cell::R, Cell::n, Cell::nt, Cell::tau2, Cell::tauZul})
     EXPECT_DOUBLE_EQ(shown.Val(cell), core.Val(cell)) << "cell " << cell;
   ASSERT_EQ(shown.Meldungen.size(), core.Meldungen.size());
   for (std::size_t i = 0; i < core.Meldungen.size(); ++i)

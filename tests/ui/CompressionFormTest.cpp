@@ -2,16 +2,18 @@
 // what reaches the spring is held against the core's own result for the same inputs.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPalette>
-#include <QStackedWidget>
 #include <QTest>
 
 #include "CompressionFormHarness.h"
+#include "ProgramLanguage.h"
 #include "calc/common/Adjustments.h"
 #include "model/Feder.h"
+#include "model/LanguageChange.h"
 #include "model/MessageTexts.h"
+#include "model/StringList.h"
 
 namespace dodovir::test {
 
@@ -30,6 +32,7 @@ struct TPreInputCase {
 
 const char* const Std = "02";
 
+// clang-format off
 std::vector<TPreInputCase> PreInputCases() {
   return {
       {"no material", nullptr, false, {{"EdtVorDe", "22"}, {"EdtVorF2", "100"}, {"EdtVorS2", "10"}},
@@ -44,7 +47,8 @@ std::vector<TPreInputCase> PreInputCases() {
        "Bitte geben Sie entweder Di oder De ein.", "EdtVorDe"},
       {"neither Di nor De", Std, false, {{"EdtVorF2", "100"}, {"EdtVorS2", "10"}},
        "Bitte geben Sie entweder Di oder De ein.", "EdtVorDi"},
-      {"by dimensions without L0", Std, true, {{"EdtVorDe", "22"}, {"EdtVorD", "2"}, {"EdtVorN", "5"}},
+      {"by dimensions without L0", Std, true,
+       {{"EdtVorDe", "22"}, {"EdtVorD", "2"}, {"EdtVorN", "5"}},
        "Bitte geben Sie d, L0 und n ein.", "EdtVorL0"},
       {"R, F2 and s2", Std, false,
        {{"EdtVorDi", "18"}, {"EdtVorF2", "100"}, {"EdtVorS2", "10"}, {"EdtVorR", "10"}},
@@ -84,6 +88,7 @@ std::vector<TPreInputCase> PreInputCases() {
        nullptr, "EdtDDraht"},
   };
 }
+// clang-format on
 
 // What the core makes of the same page.
 TCompressionPreInput CoreInput(const TPreInputCase& c) {
@@ -99,7 +104,8 @@ TCompressionPreInput CoreInput(const TPreInputCase& c) {
       {"EdtVorD", &TCompressionPreInput::d},   {"EdtVorN", &TCompressionPreInput::n}};
   for (const auto& [field, text] : c.Fields)
     for (const auto& [name, member] : members)
-      if (std::string(name) == field) in.*member = std::stod(Typed(text).replace(',', '.').toStdString());
+      if (std::string(name) == field)
+        in.*member = std::stod(Typed(text).replace(',', '.').toStdString());
   return in;
 }
 
@@ -174,7 +180,6 @@ TEST(CompressionForm, RecalculationTakesAChangedInput) {
   TDruckFeder core;
   AcceptCompressionPreInput(core, StandardInput());
   core.Float(Cell::F2).Value = 120;
-  core.Bool(Cell::RmFestBerechnet).Value = false;
   core.Calculate(true, true);
   ExpectSameSpring(h.Spring, core);
   ExpectShows(h.Edit("EdtR"), core.Val(Cell::R));
@@ -196,7 +201,6 @@ TEST(CompressionForm, RecalculationWithAGivenDOffersOnlyTheCoils) {
   AcceptCompressionPreInput(core, StandardInput());
   core.Float(Cell::d).Given = true;
   core.Float(Cell::d).Value = 2.5;
-  core.Bool(Cell::RmFestBerechnet).Value = false;
   core.Calculate(false, true);
   ExpectSameSpring(h.Spring, core);
   EXPECT_EQ(h.Dialogs, (std::vector<QString>{"FrmWindPass"}));
@@ -225,8 +229,9 @@ TEST(CompressionForm, ControlCalculationFillsTheResultsFromTheControlSpring) {
   core.Float(Cell::L2).Value = 30;
   core.CalcKontrolle();
   const std::pair<const char*, int> results[] = {
-      {"EdtAusDm", Cell::D},     {"EdtAusN", Cell::n},      {"EdtAusLc", Cell::Lc},
-      {"EdtAusR", Cell::R},      {"EdtAusF2", Cell::F2},    {"EdtAusTau2", Cell::tau2},
+      {"EdtAusDm", Cell::D},      {"EdtAusN", Cell::n},
+      {"EdtAusLc", Cell::Lc},     {"EdtAusR", Cell::R},
+      {"EdtAusF2", Cell::F2},     {"EdtAusTau2", Cell::tau2},
       {"EdtAusBeiwert", Cell::k}, {"EdtAusTauVerh1", Cell::Ratio2}};
   for (const auto& [name, cell] : results) ExpectShows(h.Edit(name), core.Val(cell));
   EXPECT_GT(h.Edit("EdtAusR").ValFloat(), 0);
@@ -270,7 +275,13 @@ TEST(CompressionForm, StandardDiameterChosenMakesDGivenWithoutCalculating) {
   h.DesignStandardSpring();
   const double R = h.Spring.Val(Cell::R);
   auto& list = h.Get<TComboBox>("CmbDDIN2076");
-  ASSERT_GT(list.count(), 0);
+  // The standard diameters around the spring's d, in the user's notation, none chosen.
+  TStringList expected;
+  StandardWireChoices(h.Spring, expected, TNumEdit::DecimalSeparator().at(0).toLatin1());
+  ASSERT_GT(expected.Count(), 0);
+  ASSERT_EQ(list.count(), expected.Count());
+  for (int i = 0; i < list.count(); ++i)
+    EXPECT_EQ(list.itemText(i).toStdString(), expected.TextAt(i));
   EXPECT_EQ(list.currentIndex(), -1);
   const int last = list.count() - 1;
   list.setCurrentIndex(last);
@@ -338,6 +349,69 @@ TEST(CompressionForm, MessagesExplainTheSelectedLineAndDynamicValuesHideForStati
   EXPECT_FALSE(h.Get<QWidget>("PnlDynaHide").isVisible());
   EXPECT_TRUE(h.Edit("EdtTauk2").isVisible());
   ExpectShows(h.Edit("EdtZusatzK"), spring.Val(Cell::k));
+}
+
+// The label that names `field`.
+QLabel* LabelOf(QWidget& form, const QWidget& field) {
+  for (QLabel* label : form.findChildren<QLabel*>())
+    if (label->buddy() == &field) return label;
+  return nullptr;
+}
+
+TEST(CompressionForm, TextsFollowTheLanguage) {
+  // The program-wide names (materials, explanations) go back to German after the test.
+  struct TGermanAfter {
+    ~TGermanAfter() { RefreshProgramTexts(); }
+  } germanAfter;
+  TDruckFeder spring;
+  TCompressionPreInput in = StandardInput();
+  in.NachBaumass = true;
+  in.d = 1.5;
+  in.n = 1.5;
+  AcceptCompressionPreInput(spring, in);
+  TCompressionFormHarness h;
+  h.Form.ShowFeder(&spring);
+
+  const TProgramLanguage english(LangEnglish);
+  RefreshProgramTexts();
+  spring.SetCaptions();
+  h.Form.SetTexts();
+  EXPECT_EQ(h.Form.PageCaption(1), "&Properties");
+  EXPECT_EQ(h.Get<QGroupBox>("GrpVorGrade").title(), "Quality grade to EN 15800");
+  EXPECT_EQ(h.Get<QGroupBox>("GrpDurchmesser").title(), "Diameters [mm]");
+  EXPECT_EQ(h.Get<TCheckBox>("ChbGeschliffen").text(), "Ends ground");
+  EXPECT_EQ(LabelOf(h.Form, h.Edit("EdtBeiwert"))->text(), "Factor k");
+  EXPECT_EQ(LabelOf(h.Form, h.Edit("EdtR"))->toolTip(), "Spring rate");
+  EXPECT_TRUE(h.Get<TComboBox>("CmbWerkstoff").currentText().startsWith("Spring steel wire"));
+  auto& list = h.Get<QListWidget>("LstMeldungen");
+  ASSERT_EQ(list.count(), static_cast<int>(spring.Meldungen.size()));
+  EXPECT_EQ(list.item(0)->text().toStdString(), spring.Meldungen[0].Text);
+
+  // The pre-input step's message boxes speak English too.
+  h.Form.ShowPage(0);
+  TLstWerkstoff::SelectIn(&h.Get<TComboBox>("CmbVorWerkstoff"), nullptr);
+  h.Form.CalculatePage();
+  ASSERT_EQ(h.Messages.size(), 1u);
+  EXPECT_EQ(h.Messages[0].Caption, "Input");
+  EXPECT_EQ(h.Messages[0].Text, "Please select a material.");
+}
+
+TEST(CompressionForm, ANumberTooWideForItsFieldIsShownWhole) {
+  // A heavy spring's wire weight in g with three decimals has more digits than a field holds.
+  TCompressionFormHarness h;
+  h.DesignStandardSpring();
+  TNumEdit& weight = h.Edit("EdtDrahtgewicht");
+  const int usual = weight.width();
+  h.Spring.Float(Cell::mDraht).Value = 49600.125;
+  h.Spring.WriteControls();
+  QApplication::processEvents();
+  EXPECT_EQ(weight.text(), Typed("49600,125"));
+  EXPECT_GE(weight.width(), weight.fontMetrics().horizontalAdvance(weight.text()) + 8);
+  // Back to a short number, back to the common width.
+  h.Spring.Float(Cell::mDraht).Value = 10.4;
+  h.Spring.WriteControls();
+  QApplication::processEvents();
+  EXPECT_EQ(weight.width(), usual);
 }
 
 TEST(CompressionForm, FieldStatesFollowGivenFlags) {

@@ -46,7 +46,8 @@ TEST(WireDialog, OffersTheStandardDiametersAroundDAndRefusesOkWithoutAChoice) {
   auto& list = Child<TComboBox>(dialog, "CmbD");
   ASSERT_GT(expected.Count(), 0);
   ASSERT_EQ(list.count(), expected.Count());
-  for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.itemText(i).toStdString(), expected.TextAt(i));
+  for (int i = 0; i < list.count(); ++i)
+    EXPECT_EQ(list.itemText(i).toStdString(), expected.TextAt(i));
   EXPECT_EQ(list.currentIndex(), -1);
 
   h.Messages.clear();
