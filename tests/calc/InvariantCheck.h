@@ -1,5 +1,6 @@
 // The pieces of the invariant tests over wild input that every spring type shares: a seed that
-// can be replayed, a source of wild values and the check that no cell holds infinity or NaN.
+// can be replayed, a source of wild values, the check that no cell holds infinity or NaN and the
+// identities of every spring that calculated (SpringIdentities.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "SpringFixture.h"
+#include "SpringIdentities.h"
 #include "calc/common/PreInput.h"
 #include "model/Feder.h"
 #include "model/Materials.h"
@@ -37,7 +39,12 @@ class TWildValues {
 public:
   explicit TWildValues(std::uint32_t seed) : Random_(seed) {}
 
+  // Tame values: numbers of the size a spring's fields hold, for the checks that need springs
+  // the double range does not swallow.
+  void Tame(bool tame) { Tame_ = tame; }
+
   double operator()() {
+    if (Tame_) return std::uniform_real_distribution<double>(0.1, 300)(Random_);
     static constexpr double Pool[] = {0,   -1,    1e-300, -1e-300, 1e-9,  0.5,   0.75,
                                       2,   20,    200,    1e6,     1e150, 1e300, -1e300,
                                       -20, 3.999, 1e-5,   7.5,     -0.5,  3};
@@ -50,6 +57,7 @@ public:
 
 private:
   std::mt19937 Random_;
+  bool Tame_ = false;
 };
 
 // Every float cell finite; otherwise one failure naming the first bad cell and `what`.
@@ -64,8 +72,9 @@ inline bool ExpectFiniteCells(const TFeder& f, const std::string& what) {
 }
 
 // Calculate with each setting of its two flags, then CalcKontrolle, each on a fresh spring that
-// `setUp` prepares: every float cell finite, and a calculation that stops early says only that.
-// `after` looks at each calculated spring too. False after a failure, so the caller can stop.
+// `setUp` prepares: every float cell finite, a calculation that stops early says only that, and
+// one that completes keeps the spring's identities. `after` looks at each calculated spring too.
+// False after a failure, so the caller can stop.
 template <typename TSpring, typename TSetUp, typename TAfter>
 bool ExpectEveryCalculationStaysFinite(const TSetUp& setUp, int mask, const TAfter& after) {
   const std::string masked = " (Given mask " + std::to_string(mask) + ")";
@@ -82,6 +91,9 @@ bool ExpectEveryCalculationStaysFinite(const TSetUp& setUp, int mask, const TAft
       if (!completed) {
         EXPECT_EQ(MessageTexts(f), std::vector<std::string>{"Berechnung unvollständig"}) << masked;
       }
+      const std::string calculated = std::string(" after Calculate(") +
+                                     (first ? "true, " : "false, ") + (second ? "true)" : "false)");
+      ok = ExpectSpringIdentities(f, {first, second, completed}, calculated + masked) && ok;
       after(f);
     }
   }
@@ -112,9 +124,11 @@ inline double WildFieldValue(TWildValues& wild, bool zero = false) {
 }
 
 // Every combination of filled number `fields` of a pre-input page, by loads and by dimensions,
-// with wild but non-negative numbers: whatever the page's rules accept must design a spring whose
-// cells are all finite, and so must a recalculation of it. Material and grades are wild too;
-// `prepare` fills the rest that is no such field (options, eyes, fields that are no Given input).
+// with wild but non-negative numbers and again with tame ones: whatever the page's rules accept
+// must design a spring whose cells are all finite and, where the design completes, whose
+// identities hold; and so must a recalculation of it and a change of its coils with d following.
+// Material and grades are wild too; `prepare` fills the rest that is no such field (options,
+// eyes, fields that are no Given input).
 template <typename TSpring, typename TValues, std::size_t N, typename TPrepare>
 void ExpectAcceptedPreInputStaysFinite(const char* suite, double TValues::*const (&fields)[N],
                                        TPreInputResult (*check)(const TValues&),
@@ -123,7 +137,9 @@ void ExpectAcceptedPreInputStaysFinite(const char* suite, double TValues::*const
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   TWildValues wild(seed);
   bool anyAccepted = false;
-  for (unsigned mask = 0; mask < (1u << N); ++mask) {
+  for (unsigned run = 0; run < 2 * (1u << N); ++run) {
+    const unsigned mask = run % (1u << N);
+    wild.Tame(run >= (1u << N));
     for (const bool byDimensions : {false, true}) {
       // A combination the rules can accept must not go untried for an unlucky draw of the
       // material or the eyes: draw again a few times.
@@ -144,12 +160,21 @@ void ExpectAcceptedPreInputStaysFinite(const char* suite, double TValues::*const
       if (!accepted) continue;
       anyAccepted = true;
       const std::string what = std::string(byDimensions ? " by dimensions" : " from loads") +
-                               ", filled fields mask " + std::to_string(mask);
+                               (run >= (1u << N) ? ", tame" : ", wild") +
+                               " values, filled fields mask " + std::to_string(mask);
       TSpring f;
-      EXPECT_NO_THROW(accept(f, values));
+      bool completed = false;
+      EXPECT_NO_THROW(completed = accept(f, values));
       bool ok = ExpectFiniteCells(f, "accepted pre-input" + what);
-      EXPECT_NO_THROW(f.Calculate(false, false));
-      ok = ExpectFiniteCells(f, "recalculated" + what) && ok;
+      ok = ExpectSpringIdentities(f, {true, true, completed}, " designed" + what) && ok;
+      // The recalculation from what the spring holds, then the coils as the coil dialog changes
+      // them with d following.
+      for (const bool dFollows : {false, true}) {
+        const std::string again = dFollows ? " with d following the coils" : " recalculated";
+        EXPECT_NO_THROW(completed = f.Calculate(dFollows, false));
+        ok = ExpectFiniteCells(f, again + what) && ok;
+        ok = ExpectSpringIdentities(f, {dFollows, false, completed}, again + what) && ok;
+      }
       if (!ok) return;  // one failing input is enough to replay with the seed
     }
   }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "CliRun.h"
 #include "i18n/GermanTexts.h"
@@ -83,6 +84,30 @@ TEST(CliDesign, AcceptedDesignCalculatesAndAcceptsACommaForAPoint) {
   EXPECT_NE(r.Out.find("Federrate"), std::string::npos);
   const TRun comma = Cli(Design({"material=02", "De=22,0", "F2=100", "s2=10", "L0=40"}));
   EXPECT_EQ(comma.Out, r.Out);
+}
+
+// The value of cell `index` in a spring printed with --json.
+double JsonCell(const std::string& json, int index) {
+  const std::size_t cell = json.find("{\"index\":" + std::to_string(index) + ",");
+  const std::size_t value = json.find("\"value\":", cell);
+  if (cell == std::string::npos || value == std::string::npos) {
+    ADD_FAILURE() << "no cell " << index;
+    return 0;
+  }
+  return std::stod(json.substr(value + 8));
+}
+
+// Twisted by alpha 2 the n coils share n + alpha 2 / 360 turns: the loaded mean diameter is
+// n D / (n + 0.25), and the inside and outside diameters lie a wire diameter below and above it.
+TEST(CliDesign, TorsionLoadedDiametersLieAWireDiameterApart) {
+  const TRun r = Cli({"--lang", "en", "design", "torsion", "material=02", "De=20", "M2=2000",
+                      "alpha2=90", "RH=20", "--json"});
+  ASSERT_EQ(r.Code, 0) << r.Err;
+  const double d = JsonCell(r.Out, 11), D = JsonCell(r.Out, 13), n = JsonCell(r.Out, 50);
+  const double Di2 = JsonCell(r.Out, 18), De2 = JsonCell(r.Out, 19);
+  EXPECT_NEAR(De2 - Di2, 2 * d, 1e-12);
+  EXPECT_NEAR((De2 + Di2) / 2, n * D / (n + 90.0 / 360), 1e-12);
+  EXPECT_LT(Di2, JsonCell(r.Out, 12));
 }
 
 }  // namespace

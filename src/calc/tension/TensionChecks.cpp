@@ -81,9 +81,11 @@ void TZugFeder::CheckResults() {
     if (Val(a) > Val(b)) add(caption(a) + " " + larger + " " + caption(b), code);
   };
 
+  // A force given below F0 at a positive travel makes the rate negative while every force and
+  // travel stays positive; it is as invalid as they would be.
   bool negative = false;
   for (int cell : {Cell::L0, Cell::L1, Cell::L2, Cell::Ln, Cell::s1, Cell::s2, Cell::sn, Cell::F0,
-                   Cell::F1, Cell::F2, Cell::Fn}) {
+                   Cell::F1, Cell::F2, Cell::Fn, Cell::R}) {
     if (Val(cell) < 0) negative = true;
   }
   if (negative) add(Translate(12000, "Ungültige Ergebnisse (negative Werte)"), 0);

@@ -69,11 +69,12 @@ bool TZugFeder::Calculate(bool computeD, bool computeN) {
   if (byDimensions && (eye1 == nullptr || IsKeine(eye1)) && (eye2 == nullptr || IsKeine(eye2))) {
     SolveWithoutEyesByDimensions();
   }
-  if ((!computeD && !computeN) || byDimensions) {
-    if (!SolveRateFromGeometry()) return false;
-  }
+  const bool rateFromGeometry = (!computeD && !computeN) || byDimensions;
+  if (rateFromGeometry && !SolveRateFromGeometry()) return false;
   const bool noLength = !Given(Cell::L0) && !Given(Cell::L1) && !Given(Cell::L2) && !byDimensions;
-  if (!(noLength ? SolveWithoutLengths() : SolveWithLengths())) return false;
+  if (!(noLength ? SolveWithoutLengths(rateFromGeometry) : SolveWithLengths(rateFromGeometry))) {
+    return false;
+  }
   if (!SolveWireAndCoils(computeD, computeN)) return false;
   FinishCalculation();
   return true;
@@ -132,6 +133,13 @@ void TZugFeder::ClearUngiven(std::initializer_list<int> cells) {
     if (!Given(cell)) Put(cell, 0);
 }
 
+void TZugFeder::ClearOpenLoads(bool rateFromGeometry) {
+  ClearUngiven({Cell::F1, Cell::F2, Cell::s1, Cell::s2});
+  // A spring of known d, D and n has its rate whether or not a working point was fixed; a rate
+  // of 0 would be a wrong number, not a missing one.
+  if (!rateFromGeometry) ClearUngiven({Cell::R});
+}
+
 bool TZugFeder::ByRate(const TPoint& p) {
   const double R = Val(Cell::R), F0 = Val(Cell::F0);
   if (Given(p.F)) {
@@ -175,7 +183,7 @@ bool TZugFeder::FromLength(const TPoint& a, const TPoint& b) {
   return true;
 }
 
-bool TZugFeder::SolveWithoutLengths() {
+bool TZugFeder::SolveWithoutLengths(bool rateFromGeometry) {
   for (int cell : {Cell::L0, Cell::L1, Cell::L2}) Put(cell, 0);
   bool ok = true;
   if (Given(Cell::R)) {
@@ -185,14 +193,14 @@ bool TZugFeder::SolveWithoutLengths() {
   } else if (Given(Cell::F1) && Given(Cell::s1)) {
     ok = FromTravel(Point1, Point2);
   } else {
-    ClearUngiven({Cell::F1, Cell::F2, Cell::s1, Cell::s2, Cell::R});
+    ClearOpenLoads(rateFromGeometry);
   }
   if (!ok) return false;
   TraceAdd("Keine Länge vorgegeben");
   return true;
 }
 
-bool TZugFeder::SolveWithLengths() {
+bool TZugFeder::SolveWithLengths(bool rateFromGeometry) {
   const bool anyLength = Given(Cell::L0) || Given(Cell::L1) || Given(Cell::L2);
   // A working point fixed by force and travel leaves the lengths to the travels, if one is given.
   auto lengthsFromTravels = [&]() {
@@ -242,7 +250,7 @@ bool TZugFeder::SolveWithLengths() {
     lengthsFromTravels();
     TraceAdd("F1 und s1 sind vorgegeben");
   } else {
-    ClearUngiven({Cell::F1, Cell::F2, Cell::s1, Cell::s2, Cell::R});
+    ClearOpenLoads(rateFromGeometry);
     TraceAdd("Default, nichts vorgegeben");
   }
   return true;
@@ -303,7 +311,9 @@ bool TZugFeder::SolveWireAndCoils(bool computeD, bool computeN) {
     } else {
       geometry();
     }
-    return stressLimitedForce();
+    // A rate that no case fixed gives no d from the search and no travel to Fn: the spring
+    // stays incomplete, as it does where n needs R.
+    return stressLimitedForce() && Val(Cell::R) != 0;
   }
   if (computeD) {
     const double fn = Given(Cell::F2) ? Val(Cell::F2) : Given(Cell::F1) ? Val(Cell::F1) : 0;
@@ -360,7 +370,7 @@ void TZugFeder::FinishCalculation() {
   Put(Cell::Zug::Lk, (Val(Cell::nt) + 1) * Val(Cell::d));
   if (LengthsFollowEyes) AdjustLengthsToEyes();
 
-  // R is 0 only where it was given so and no force needed it: no maximum travel then.
+  // Both ways through the coils stop without a rate; the guard only keeps the division safe.
   const double R = Val(Cell::R);
   Put(Cell::sn, R != 0 ? (Val(Cell::Fn) - Val(Cell::F0)) / R : 0);
   Put(Cell::Ln, Val(Cell::L0) + Val(Cell::sn));

@@ -78,8 +78,9 @@ private:
   // The steps of Calculate in their order.
   void SolveWithoutEyesByDimensions();
   bool SolveRateFromGeometry();
-  bool SolveWithoutLengths();
-  bool SolveWithLengths();
+  // `rateFromGeometry`: R came from d, D and n and stays when no case fixes it.
+  bool SolveWithoutLengths(bool rateFromGeometry);
+  bool SolveWithLengths(bool rateFromGeometry);
   bool SolveWireAndCoils(bool computeD, bool computeN);
   void FinishCalculation();
   // The working-point rules of the load cases; false where a division would need a zero.
@@ -88,6 +89,8 @@ private:
   bool FromLength(const TPoint& a, const TPoint& b);  // a's force and length with L0 give R
   bool AllGiven(std::initializer_list<int> cells) const;
   void ClearUngiven(std::initializer_list<int> cells);
+  // The default case: forces and travels that are not given, and R unless the geometry gave it.
+  void ClearOpenLoads(bool rateFromGeometry);
   // The lengths from the travels once a working point is fixed.
   void PrevCalc();
   // The results the calculation and the control spring share, from the eye position on.

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TensionMessages, AnyNegativeResultGivesOneMessage) {
   for (int cell : {Cell::L0, Cell::L1, Cell::L2, Cell::Ln, Cell::s1, Cell::s2, Cell::sn, Cell::F0,
-                   Cell::F1, Cell::F2, Cell::Fn}) {
+                   Cell::F1, Cell::F2, Cell::Fn, Cell::R}) {
     TZugFeder f;
     CheckedSpring(f);
     f.Float(cell).Value = -0.001;
@@ -343,6 +343,38 @@ TEST(TensionMessages, ACalculationEndsWithTheChecks) {
             (Strings{"Gesamtwindungen kleiner 3", "Federnde Windungen kleiner 3",
                      "Wickelverhältnis kleiner 4"}));
   EXPECT_EQ(test::MessageCodes(f), (std::vector<int>{0, 13, 14}));
+}
+
+// F1 given below F0: the rate comes out negative while every force, travel and length stays
+// positive, so only R shows that no spring can do this. Material 02, d = 2, De = 22 (D = 20,
+// Di = 18), n a result, German eyes (LH = 0.8 * 18 = 14.4):
+//   R  = (F1 - F0) / s1 = (150 - 200) / 10 = -5 N/mm
+//   n  = G d^4 / (8 D^3 R) = 81500 * 16 / (8 * 8000 * -5) = -4.075
+//   L0 = Lk + LH1 + LH2 = (n + 1) d + 28.8 = 22.65, L1 = L0 + s1 = 32.65
+//   Fn = pi * 0.45 Rm(2) * d^3 / (8 D) / k = 109.4247 N with k = 10.5 / 9.25,
+//   sn = (Fn - F0) / R = 18.115
+TEST(TensionMessages, AForceBelowTheInitialTensionGivesANegativeRateAndTheMessage) {
+  TZugFeder f;
+  f.WSCtrl.Werkstoff = Material("02");
+  Give(f, Cell::d, 2);
+  Give(f, Cell::De, 22);
+  Give(f, Cell::F0, 200);
+  Give(f, Cell::F1, 150);
+  Give(f, Cell::s1, 10);
+  ASSERT_TRUE(f.Calculate(false, true));
+  ExpectCells(f, {{Cell::R, -5},
+                  {Cell::n, -4.075},
+                  {Cell::L0, 22.65},
+                  {Cell::L1, 32.65},
+                  {Cell::sn, 18.11506012778808}});
+  for (int cell : {Cell::L0, Cell::L1, Cell::L2, Cell::Ln, Cell::s1, Cell::s2, Cell::sn, Cell::F0,
+                   Cell::F1, Cell::F2, Cell::Fn}) {
+    EXPECT_GE(f.Val(cell), 0) << cell;
+  }
+  EXPECT_EQ(test::MessageTexts(f),
+            (Strings{Negative, "Gesamtwindungen kleiner 3", "Federnde Windungen kleiner 3",
+                     "Federkraft vorgespannt größer Federkraft",  // F2 = 0: no point 2
+                     "Federkraft vorgespannt größer Höchstkraft bei statischer Belastung"}));
 }
 
 // --- language -----------------------------------------------------------------------------------

@@ -337,7 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"F1 und s1 sind vorgegeben"},
                   {{Cell::R, 2}, {Cell::F2, 25}, {Cell::L0, 50}, {Cell::L1, 55}}},
-        // Nothing fixes the lengths, so even the given L0 follows the eyes.
+        // Nothing fixes the lengths, so even the given L0 follows the eyes; the rate stays the
+        // geometry's.
         TModeCase{"DefaultWithL0",
                   false,
                   false,
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Cell::n, 10}, {Cell::L0, 50}},
                   true,
                   {"Default, nichts vorgegeben", FollowEyes},
-                  {{Cell::R, 0}, {Cell::F2, 0}, {Cell::sn, 0}, {Cell::L0, 11 * 2 + 2 * 14.4}}},
+                  {{Cell::R, RateOf10Coils}, {Cell::F2, 0}, {Cell::L0, 11 * 2 + 2 * 14.4}}},
         TModeCase{"ByDimensions",
                   true,
                   true,
@@ -401,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {NoLength, FollowEyes},
                   {{Cell::R, 2}, {Cell::F2, 25}}},
-        // The rate of the geometry is dropped when nothing else holds it.
+        // No working point: the spring still has the rate of its geometry, and the travel to
+        // Fn = pi * 0.45 Rm(2) * 8 / 160 / (10.5 / 9.25) = 109.4247 N is (Fn - F0) / R.
         TModeCase{"NoLengthNothing",
                   false,
                   false,
@@ -409,7 +411,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Cell::n, 10}},
                   true,
                   {NoLength, FollowEyes},
-                  {{Cell::R, 0}, {Cell::F1, 0}, {Cell::F2, 0}, {Cell::s1, 0}, {Cell::s2, 0}}},
+                  {{Cell::R, RateOf10Coils},
+                   {Cell::F1, 0},
+                   {Cell::F2, 0},
+                   {Cell::s1, 0},
+                   {Cell::s2, 0},
+                   {Cell::sn, 51.2513861894771}}},
+        // d from the rate needs a rate: a case that fixes none leaves the spring incomplete.
+        TModeCase{"WireFromNoRate", true, false, false, {{Cell::n, 10}}, false, {NoLength}, {}},
         // n from R: with R 0 there is no n.
         TModeCase{"CoilsNeedRate", false, true, false, {}, false, {NoLength}, {}}),
     [](const testing::TestParamInfo<TModeCase>& info) { return std::string(info.param.Name); });
