@@ -32,6 +32,8 @@ public:
   virtual TFeder& KontrollFeder() = 0;
   // Re-reads every caption, label and hint in the current language.
   virtual void SetTexts() = 0;
+  // Whether the "Diagramme" button can be chosen: the program has a diagrams window.
+  virtual void SetDiagramsAvailable(bool available) = 0;
 
 signals:
   // The form wants the main window's tab set on `page` (the pre-input step ends on page 1).
@@ -39,6 +41,8 @@ signals:
   // The open spring changed (calculated, an option switched): the main window refreshes its
   // commands, caption and status line.
   void SpringChanged();
+  // The "Diagramme" button: the main window shows the diagrams of the open spring.
+  void DiagramsRequested();
 };
 
 }  // namespace dodovir

@@ -134,8 +134,11 @@ TFrmFederBase::TFrmFederBase(std::unique_ptr<TFeder> kontrollFeder, QWidget* par
   BtnDiagramm_ = new QPushButton;
   BtnDiagramm_->setObjectName(QStringLiteral("BtnDiagramm"));
   AddText(BtnDiagramm_, 10510, "Diagramme");
-  // The diagrams window is not part of the program yet.
+  // The main window owns the diagrams window; it enables the button once it has one.
   BtnDiagramm_->setEnabled(false);
+  connect(BtnDiagramm_, &QPushButton::clicked, this, [this] {
+    if (Feder_ != nullptr) emit DiagramsRequested();
+  });
 
   // Page 3.
   LblKonWerkstoff_ = NewLabel(11450, "Werkstoff");
@@ -344,6 +347,8 @@ void TFrmFederBase::ShowFeder(TFeder* spring) {
   FillVoreingabe();
 }
 
+void TFrmFederBase::SetDiagramsAvailable(bool available) { BtnDiagramm_->setEnabled(available); }
+
 QString TFrmFederBase::PageCaption(int page) const {
   switch (page) {
     case 0:
@@ -449,7 +454,11 @@ void TFrmFederBase::BtnBerechnungClick() {
   if (!ok) TraceAdd("Berechnung unvollständig");
   TraceSave();
   emit SpringChanged();
-  if (!nachBaumass) AfterRecalculation(dComputed);
+  if (!nachBaumass) {
+    AfterRecalculation(dComputed);
+  } else {
+    AfterRecalculationByDimensions();
+  }
 }
 
 void TFrmFederBase::BtnKontrollBerechnungClick() {

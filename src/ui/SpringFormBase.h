@@ -43,6 +43,7 @@ public:
   void CalculatePage() override;
   TFeder& KontrollFeder() override { return *KontrollFeder_; }
   void SetTexts() override;
+  void SetDiagramsAvailable(bool available) override;
 
   // The spring shown; nullptr while none is.
   TFeder* Feder() const { return Feder_; }
@@ -94,6 +95,9 @@ protected:
   // The dialogs after a recalculation of a spring not calculated by its dimensions: the wire
   // diameter dialog when d was computed, then the coil adjustment dialog.
   virtual void AfterRecalculation(bool dComputed);
+  // After a recalculation of a spring calculated by its dimensions: nothing, unless a type offers
+  // an adjustment that does not depend on it.
+  virtual void AfterRecalculationByDimensions() {}
 
   void ShowWireDialog();
   void ShowCoilDialog();
