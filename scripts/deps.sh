@@ -3,7 +3,7 @@
 # when all are there.
 set -euo pipefail
 packages=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6svg6 fonts-liberation2 poppler-utils)
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 fonts-liberation2 poppler-utils)
 [ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,8 @@
 #include "support/ProgramDir.h"
 #include "ui/CoilDialog.h"
 #include "ui/CompressionForm.h"
+#include "ui/FormSheetExport.h"
+#include "ui/HandOffCommands.h"
 #include "ui/HeaderDialog.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoWindow.h"
@@ -45,10 +47,9 @@ constexpr const char* ProgramVersion = "8.1";
 
 // The printouts, the diagrams and the hand-offs come with the print layer of the program; until
 // then their commands are shown but cannot be chosen.
-constexpr TCommand NotYetAvailable[] = {
-    TCommand::DruckerSetup, TCommand::DruckDIN,    TCommand::ExportDIN,  TCommand::Drucken,
-    TCommand::DruckenProd,  TCommand::Diagramme,   TCommand::FederSuchen, TCommand::SuchOnline,
-    TCommand::CAD,          TCommand::CADOnline,   TCommand::OesenAnpass};
+constexpr TCommand NotYetAvailable[] = {TCommand::DruckerSetup, TCommand::DruckDIN,
+                                        TCommand::Drucken,      TCommand::DruckenProd,
+                                        TCommand::Diagramme,    TCommand::OesenAnpass};
 
 bool Available(TCommand command) {
   for (TCommand c : NotYetAvailable) {
@@ -202,6 +203,19 @@ void TFrmMain::ConnectCommands() {
   on(TCommand::FederKopieren, [this] { FederKopieren(); });
   on(TCommand::Berechnen, [this] { Calculate(); });
   on(TCommand::WindAnpass, [this] { WindAnpass(); });
+  on(TCommand::ExportDIN, [this] { ExportDIN(); });
+  // The hand-offs take the spring as its results pages show it.
+  const auto onResults = [this](TCommand command, void (*handOff)(TFeder&, TFrmMain&)) {
+    connect(Action(command), &QAction::triggered, this, [this, handOff] {
+      const int t = TabSetFeder_->currentIndex();
+      if (VisibleForm() != nullptr && (t == 1 || t == 2)) handOff(*CurrentFeder_, *this);
+    });
+  };
+  onResults(TCommand::FederSuchen,
+            [](TFeder& f, TFrmMain& w) { SearchCatalogue(f, w.Settings_, &w); });
+  onResults(TCommand::CAD, [](TFeder& f, TFrmMain& w) { OpenInCad(f, w.Settings_, &w); });
+  onResults(TCommand::SuchOnline, [](TFeder& f, TFrmMain& w) { SearchOnline(f, &w); });
+  onResults(TCommand::CADOnline, [](TFeder& f, TFrmMain& w) { OpenOnlineCad(f, &w); });
   on(TCommand::HilfeInhalt, [this] { ShowHelp(1); });
   on(TCommand::HilfeBild, [this] { HilfeBild(); });
   on(TCommand::Dtsch, [this] { SetLanguage(LangGerman); });
@@ -497,7 +511,6 @@ void TFrmMain::SetLanguage(int code) {
 
 void TFrmMain::ApplyTexts() {
   MessageCaption_ = Text(10000, "Tarvelin Vudazivaduvozoro DOVUDE");
-  QGuiApplication::setApplicationDisplayName(MessageCaption_);
   Commands_->SetTexts(LanguageCode());
   if (TFrmFeder* form = VisibleForm()) {
     for (int page = 0; page < TabSetFeder_->count(); ++page) {
@@ -538,6 +551,17 @@ void TFrmMain::WindAnpass() {
   if (!CurrentFeder_ || VisibleForm() == nullptr || (t != 1 && t != 2)) return;
   ExecuteCoilAdjustment(*CurrentFeder_, this);
   UpdateCommands();
+}
+
+void TFrmMain::ExportDIN() {
+  if (VisibleForm() == nullptr || TabSetFeder_->currentIndex() == 3) return;
+  const QString path = ExportFormSheet(*CurrentFeder_, Settings_, this);
+  // The viewer opens the file; the status line says where it lies.
+  if (!path.isEmpty()) {
+    statusBar()->showMessage(
+        QStringLiteral(" ") + Text(12513, "Formblatt exportiert:") + QStringLiteral(" ") + path,
+        30000);
+  }
 }
 
 void TFrmMain::HilfeBild() {

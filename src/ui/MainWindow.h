@@ -101,6 +101,7 @@ private:
   void Kopfdaten();
   void FederKopieren();
   void WindAnpass();
+  void ExportDIN();
   void HilfeBild();
   void Info();
 

@@ -268,6 +268,8 @@ TEST(CompressionForm, DoubleClickOnDTogglesGivenUnlessByDimensions) {
   QTest::mouseDClick(&d, Qt::LeftButton);
   EXPECT_TRUE(byDimensions.Given(Cell::d));
   EXPECT_FALSE(d.isReadOnly());
+  // This spring goes before the harness does: the form must not hold it then.
+  h.Form.ShowFeder(&h.Spring);
 }
 
 TEST(CompressionForm, StandardDiameterChosenMakesDGivenWithoutCalculating) {

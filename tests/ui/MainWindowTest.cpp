@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 #include "app/MessageBox.h"
 #include "app/QtPlatform.h"
+#include "app/Shell.h"
 #include "app/Settings.h"
 #include "calc/compression/CompressionPreInput.h"
 #include "calc/compression/CompressionSpring.h"
@@ -72,7 +74,8 @@ protected:
 
   TSettingsLocations Locations() {
     const std::string dir = Dir_.path().toStdString() + "/";
-    return {dir + "user.ini", "", "", dir + "profile.ini", dir, dir};
+    // The installation data is the build's; what the program writes goes to the scratch folder.
+    return {dir + "user.ini", "", "", dir + "profile.ini", std::string(DODOVIR_BIN_DIR) + "/", dir};
   }
 
   // A designed compression spring saved into the scratch folder.
@@ -382,6 +385,28 @@ TEST_F(MainWindowTest, LanguageSwitchRenamesMenusTabsAndTheSpring) {
   EXPECT_EQ(Window_.Commands().Menu(TMainMenu::Datei)->title(), QStringLiteral("&Fichier"));
   Window_.Action(TCommand::Dtsch)->trigger();
   EXPECT_EQ(Window_.Action(TCommand::Oeffnen)->text(), QStringLiteral("&Öffnen ..."));
+}
+
+TEST_F(MainWindowTest, FormSheetExportOnTheResultPagesOnly) {
+  std::vector<TShellRequest> opened;
+  SetShellHook([&opened](const TShellRequest& request) {
+    opened.push_back(request);
+    return true;
+  });
+  Open(SavedSpring("export.tvf"));
+  Window_.TabSet()->setCurrentIndex(3);
+  Window_.Action(TCommand::ExportDIN)->trigger();
+  EXPECT_TRUE(opened.empty());  // the control page has no form sheet
+
+  Window_.TabSet()->setCurrentIndex(1);
+  Window_.Action(TCommand::ExportDIN)->trigger();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].Action, TShellAction::OpenFile);
+  EXPECT_TRUE(QFile::exists(opened[0].Target));
+  EXPECT_TRUE(opened[0].Target.startsWith(Dir_.path() + QStringLiteral("/Export/DF_")));
+  EXPECT_TRUE(Window_.statusBar()->currentMessage().contains(opened[0].Target));
+  EXPECT_TRUE(Messages.empty());
+  SetShellHook({});
 }
 
 TEST_F(MainWindowTest, CommandLineFileAndStartFolder) {

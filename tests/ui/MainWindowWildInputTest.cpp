@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "app/MessageBox.h"
+#include "app/InputBox.h"
 #include "app/QtPlatform.h"
 #include "app/Settings.h"
+#include "app/Shell.h"
 #include "calc/compression/CompressionPreInput.h"
 #include "calc/compression/CompressionSpring.h"
 #include "model/CellIndex.h"
@@ -67,7 +69,8 @@ TEST(MainWindowWildInput, NothingCrashesNothingIsLostNoCellGoesWild) {
   QTemporaryDir dir;
   const std::string root = dir.path().toStdString() + "/";
   TProgramLanguage language(LangGerman);
-  TAppSettings settings({root + "user.ini", "", "", root + "profile.ini", root, root});
+  TAppSettings settings(
+      {root + "user.ini", "", "", root + "profile.ini", std::string(DODOVIR_BIN_DIR) + "/", root});
 
   // Files the open dialog may offer: a spring, a spring of a type without a form, junk.
   std::vector<std::string> files;
@@ -112,6 +115,13 @@ TEST(MainWindowWildInput, NothingCrashesNothingIsLostNoCellGoesWild) {
     if (below(3) == 0) return std::nullopt;
     if (save) return root + "saved" + std::to_string(below(3)) + ".tvf";
     return files[below(files.size())];
+  });
+  // Nothing leaves the test: no browser, no viewer, no outside program.
+  SetShellHook([&](const TShellRequest&) { return below(2) == 0; });
+  SetInputHook([&](const TInputRequest&) -> std::optional<QString> {
+    const QString answers[] = {QStringLiteral("40,2"), QStringLiteral("-1"), QStringLiteral("x")};
+    if (below(4) == 0) return std::nullopt;
+    return answers[below(std::size(answers))];
   });
   SetDialogHook([&](QDialog& dialog) {
     // A few of the dialog's buttons (a type, a choice, a recalculation), then now and then OK;
@@ -214,6 +224,8 @@ TEST(MainWindowWildInput, NothingCrashesNothingIsLostNoCellGoesWild) {
   SetMessageHook({});
   SetFileDialogHook({});
   SetDialogHook({});
+  SetShellHook({});
+  SetInputHook({});
 }
 
 }  // namespace
