@@ -1,6 +1,7 @@
 // The coil adjustment dialog: its fields by spring type and the recalculation with fixed coils.
 #include "ui/CoilDialog.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,6 +107,9 @@ TFrmWindPass::TFrmWindPass(QWidget* parent) : QDialog(parent) {
   CmbN_ = new TComboBox;
   CmbN_->setObjectName(QStringLiteral("CmbN"));
   CmbN_->setMaxVisibleItems(4);
+  // Wide enough for a coil number, so the closed list shows the one chosen.
+  CmbN_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  CmbN_->setMinimumContentsLength(6);
   grid.Layout()->addWidget(CmbN_, 0, 2, 1, 4);
   EdtNtMinusN_ = NewEdit("EdtNtMinusN", 2);
   LblNtMinusN_ = grid.Add(QStringLiteral("nt-n"), EdtNtMinusN_);
@@ -130,9 +134,10 @@ TFrmWindPass::TFrmWindPass(QWidget* parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(EdtN_, &QLineEdit::textChanged, this, [this] { EdtNChange(); });
-  // Only what the user types into the angle field or picks from the list moves n.
-  connect(EdtWinkel_, &QLineEdit::textEdited, this, [this] { EdtWinkelChange(); });
+  connect(EdtWinkel_, &QLineEdit::textChanged, this, [this] { EdtWinkelChange(); });
   connect(CmbN_, &QComboBox::activated, this, [this](int index) { CmbNChange(index); });
+  CmbN_->installEventFilter(this);
+  EdtWinkel_->installEventFilter(this);
   connect(BtnOK_, &QPushButton::clicked, this, [this] { BtnOKClick(); });
   connect(BtnAbbruch_, &QPushButton::clicked, this, &QDialog::reject);
   SetTexts();
@@ -151,6 +156,7 @@ void TFrmWindPass::ShowFeder(TFeder* spring) {
   Feder_ = spring;
   StartN_ = 0;
   Calculated_ = false;
+  AngleNText_.clear();
   CmbN_->clear();
   if (spring == nullptr) return;
   const TCoilLayout layout = LayoutOf(spring->FederArt);
@@ -169,20 +175,36 @@ void TFrmWindPass::ShowFeder(TFeder* spring) {
   const bool angle = layout.AngleCell != 0;
   SetFieldState(*EdtWinkel_, angle, angle, {LblWinkel_, LblGrad_});
   EdtN_->setFocus();
+  ListFocused_ = CmbN_->hasFocus();
+  AngleFocused_ = EdtWinkel_->hasFocus();
+}
+
+bool TFrmWindPass::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    // The list's own popup and a context menu on the field are no leaving. The filter runs
+    // before the field re-formats its text on leaving, so that does not move n.
+    const bool in = type == QEvent::FocusIn;
+    if (in || static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      if (watched == CmbN_) ListFocused_ = in;
+      if (watched == EdtWinkel_) AngleFocused_ = in;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFrmWindPass::EdtNChange() {
   if (Feder_ == nullptr || !isVisible()) return;
-  if (!FromList_) CmbN_->SetItemIndex(-1);
-  if (!FromAngle_ && LayoutOf(Feder_->FederArt).AngleCell != 0)
+  if (!ListFocused_ && !FromList_) CmbN_->SetItemIndex(-1);
+  if (!AngleFocused_ && LayoutOf(Feder_->FederArt).AngleCell != 0)
     EdtWinkel_->SetValFloat(EyePositionOf(*Feder_, EdtN_->ValFloat()));
 }
 
 void TFrmWindPass::EdtWinkelChange() {
-  if (Feder_ == nullptr || !isVisible()) return;
-  FromAngle_ = true;
-  EdtN_->SetValFloat(CoilsForEyePosition(*Feder_, EdtWinkel_->ValFloat(), StartN_));
-  FromAngle_ = false;
+  if (Feder_ == nullptr || !isVisible() || !AngleFocused_) return;
+  AngleN_ = CoilsForEyePosition(*Feder_, EdtWinkel_->ValFloat(), StartN_);
+  EdtN_->SetValFloat(AngleN_);
+  AngleNText_ = EdtN_->text();
 }
 
 void TFrmWindPass::CmbNChange(int index) {
@@ -198,7 +220,9 @@ void TFrmWindPass::BtnOKClick() {
     TraceSave();
     return;
   }
-  AdjustCoils(*Feder_, EdtN_->ValFloat(), EdtNtMinusN_->ValFloat(), WireComputed(*Feder_));
+  const bool fromAngle = !AngleNText_.isEmpty() && EdtN_->text() == AngleNText_;
+  AdjustCoils(*Feder_, fromAngle ? AngleN_ : EdtN_->ValFloat(), EdtNtMinusN_->ValFloat(),
+              WireComputed(*Feder_));
   Feder_->WriteControls();
   if (TFrmFederBase* form = TFrmFederBase::FormShowing(*Feder_, parentWidget()))
     form->RefreshFromSpring();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -34,6 +35,9 @@ public:
   // Whether "Berechnen" recalculated the spring since ShowFeder.
   bool Calculated() const { return Calculated_; }
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void EdtNChange();
   void EdtWinkelChange();
@@ -42,9 +46,17 @@ private:
   TFeder* Feder_ = nullptr;
   double StartN_ = 0;
   bool Calculated_ = false;
-  // Which input is writing the others, so that an update does not echo back.
+  // Whether the user is in the coil list or in the angle field: what changes there moves n, and
+  // n must not write back into the control the user is in.
+  bool ListFocused_ = false;
+  bool AngleFocused_ = false;
+  // n is being written from the list; some platforms leave a clicked list without the focus.
   bool FromList_ = false;
-  bool FromAngle_ = false;
+  // n as a typed position gives it, and the text the n field shows for it: the field rounds to
+  // its decimals, the calculation takes the whole number while the field still shows it, so
+  // the spring gets the position that was typed.
+  double AngleN_ = 0;
+  QString AngleNText_;
 
   QLabel* LblTitel_;
   TNumEdit* EdtN_;

@@ -36,6 +36,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/InfoWindow.h"
 #include "ui/PictureWindow.h"
+#include "ui/TorsionForm.h"
 #include "ui/WelcomeWindow.h"
 
 namespace dodovir {
@@ -114,6 +115,7 @@ TFrmMain::TFrmMain(TAppSettings& settings, QWidget* parent)
   statusBar()->setSizeGripEnabled(false);
 
   AddForm(ArtDruck, new TFrmDruck(FormStack_));
+  AddForm(ArtSchenkel, new TFrmSchenkel(FormStack_));
 
   FrmKopfDat_ = new TFrmKopfDat(Settings_.Settings(), this);
   FrmEinleit_ = new TFrmEinleit(this);

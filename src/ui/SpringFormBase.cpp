@@ -147,6 +147,11 @@ TFrmFederBase::TFrmFederBase(std::unique_ptr<TFeder> kontrollFeder, QWidget* par
   EdtKonDDraht_ = NewEdit("EdtKonDDraht", 2);
   EdtKonDi_ = NewEdit("EdtKonDi", 2);
   EdtKonDe_ = NewEdit("EdtKonDe", 2);
+  // A measured spring has one of Di and De; the calculation shows both afterwards. The diameter
+  // the user types is the measured one, so the other is cleared, or the next control calculation
+  // would take the old De over a new Di.
+  connect(EdtKonDi_, &QLineEdit::textEdited, EdtKonDe_, &QLineEdit::clear);
+  connect(EdtKonDe_, &QLineEdit::textEdited, EdtKonDi_, &QLineEdit::clear);
   EdtKonN_ = NewEdit("EdtKonN", 2);
   LinkKontroll(Cell::d, EdtKonDDraht_);
   LinkKontroll(Cell::Di, EdtKonDi_);

@@ -235,6 +235,12 @@ TEST(CompressionForm, ControlCalculationFillsTheResultsFromTheControlSpring) {
       {"EdtAusBeiwert", Cell::k}, {"EdtAusTauVerh1", Cell::Ratio2}};
   for (const auto& [name, cell] : results) ExpectShows(h.Edit(name), core.Val(cell));
   EXPECT_GT(h.Edit("EdtAusR").ValFloat(), 0);
+  // A second measurement gives Di instead: the De shown from the first run must not win.
+  h.Type("EdtKonDi", "18");
+  EXPECT_TRUE(h.Edit("EdtKonDe").text().isEmpty());
+  h.Form.CalculatePage();
+  ExpectShows(h.Edit("EdtAusDm"), 18 + 2.25);
+
   // The open spring is not the control spring.
   EXPECT_EQ(h.Spring.Val(Cell::R), openR);
   EXPECT_NE(&h.Form.KontrollFeder(), static_cast<TFeder*>(&h.Spring));

@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, PasteFromTheClipboardMakesAnUnsavedSpring) {
 TEST_F(MainWindowTest, SpringTypesWithoutAFormAreRefusedAndNothingIsLost) {
   Open(SavedSpring("stays.tvf"));
   const std::string kept = Window_.CurrentFeder()->FileName;
-  for (const char* file : {"tension-1.5.tvf", "torsion-1.5.tvf"}) {
+  for (const char* file : {"tension-1.5.tvf"}) {
     Messages.clear();
     Open(Golden(file));
     ASSERT_EQ(Messages.size(), 1u) << file;
