@@ -278,6 +278,10 @@ void TFrmFederBase::BuildMessageGroup() {
   // The list takes the height the page leaves, at least a few lines.
   LstMeldungen_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   LstMeldungen_->setMinimumHeight(LstMeldungen_->fontMetrics().height() * 5);
+  // A message is a sentence about the spring; it wraps rather than hides behind a scroll bar.
+  LstMeldungen_->setWordWrap(true);
+  LstMeldungen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LstMeldungen_->setResizeMode(QListView::Adjust);
   layout->addWidget(LstMeldungen_, 1);
   auto* explanation = new QVBoxLayout;
   LblTitle_ = new QLabel;
