@@ -30,12 +30,15 @@
 #include "support/ProgramDir.h"
 #include "ui/CoilDialog.h"
 #include "ui/CompressionForm.h"
+#include "ui/DiagramWindow.h"
 #include "ui/FormSheetExport.h"
 #include "ui/HandOffCommands.h"
 #include "ui/HeaderDialog.h"
 #include "ui/HelpWindow.h"
 #include "ui/InfoWindow.h"
 #include "ui/PictureWindow.h"
+#include "ui/PreviewWindow.h"
+#include "ui/TensionForm.h"
 #include "ui/TorsionForm.h"
 #include "ui/WelcomeWindow.h"
 
@@ -45,19 +48,6 @@ namespace {
 
 // The version the caption shows and the welcome window is confirmed for.
 constexpr const char* ProgramVersion = "8.1";
-
-// The printouts, the diagrams and the hand-offs come with the print layer of the program; until
-// then their commands are shown but cannot be chosen.
-constexpr TCommand NotYetAvailable[] = {TCommand::DruckerSetup, TCommand::DruckDIN,
-                                        TCommand::Drucken,      TCommand::DruckenProd,
-                                        TCommand::Diagramme,    TCommand::OesenAnpass};
-
-bool Available(TCommand command) {
-  for (TCommand c : NotYetAvailable) {
-    if (c == command) return false;
-  }
-  return true;
-}
 
 QString Text(int id, const char* german) { return QString::fromStdString(Translate(id, german)); }
 
@@ -115,6 +105,7 @@ TFrmMain::TFrmMain(TAppSettings& settings, QWidget* parent)
   statusBar()->setSizeGripEnabled(false);
 
   AddForm(ArtDruck, new TFrmDruck(FormStack_));
+  AddForm(ArtZug, new TFrmZug(FormStack_));
   AddForm(ArtSchenkel, new TFrmSchenkel(FormStack_));
 
   FrmKopfDat_ = new TFrmKopfDat(Settings_.Settings(), this);
@@ -123,6 +114,8 @@ TFrmMain::TFrmMain(TAppSettings& settings, QWidget* parent)
   FrmAbout_ = new TFrmAbout(this);
   HelpWindow_ = new THelpWindow(this);
   HelpWindow_->setWindowFlag(Qt::Window);
+  FrmKennlinie_ = new TFrmKennlinie(this);
+  for (TFrmFeder* form : Forms_) form->SetDiagramsAvailable(true);
 
   // The spring file dialogs start in the folder of the settings, else in the data folder.
   const std::string dataFolder = Settings_.Settings().ReadStr("EINSTELLUNGEN\tDaten-Verzeichnis\t");
@@ -161,6 +154,7 @@ void TFrmMain::AddForm(int art, TFrmFeder* form) {
   FormStack_->addWidget(form);
   connect(form, &TFrmFeder::PageRequested, TabSetFeder_, &QTabBar::setCurrentIndex);
   connect(form, &TFrmFeder::SpringChanged, this, &TFrmMain::UpdateCommands);
+  connect(form, &TFrmFeder::DiagramsRequested, this, &TFrmMain::Diagramme);
 }
 
 TFrmFeder* TFrmMain::FormOf(int art) const {
@@ -205,6 +199,12 @@ void TFrmMain::ConnectCommands() {
   on(TCommand::FederKopieren, [this] { FederKopieren(); });
   on(TCommand::Berechnen, [this] { Calculate(); });
   on(TCommand::WindAnpass, [this] { WindAnpass(); });
+  on(TCommand::OesenAnpass, [this] { OesenAnpass(); });
+  on(TCommand::Diagramme, [this] { Diagramme(); });
+  on(TCommand::Drucken, [this] { Preview(TCommand::Drucken); });
+  on(TCommand::DruckenProd, [this] { Preview(TCommand::DruckenProd); });
+  on(TCommand::DruckDIN, [this] { Preview(TCommand::DruckDIN); });
+  on(TCommand::DruckerSetup, [this] { ShowPrinterSetup(this); });
   on(TCommand::ExportDIN, [this] { ExportDIN(); });
   // The hand-offs take the spring as its results pages show it.
   const auto onResults = [this](TCommand command, void (*handOff)(TFeder&, TFrmMain&)) {
@@ -245,11 +245,10 @@ void TFrmMain::UpdateCommands() {
 
   for (C c : {C::Drucken, C::DruckenProd, C::DruckDIN, C::ExportDIN, C::Kopfdaten,
               C::FederKopieren, C::Diagramme, C::SuchOnline, C::CADOnline}) {
-    Action(c)->setEnabled(spring && Available(c));
+    Action(c)->setEnabled(spring);
   }
-  Action(C::FederSuchen)->setEnabled(spring && catalogue && Available(C::FederSuchen));
-  Action(C::CAD)->setEnabled(spring && cad && Available(C::CAD));
-  Action(C::DruckerSetup)->setEnabled(Available(C::DruckerSetup));
+  Action(C::FederSuchen)->setEnabled(spring && catalogue);
+  Action(C::CAD)->setEnabled(spring && cad);
 
   const int code = LanguageCode();
   Commands_->Menu(TMainMenu::Sprache)->menuAction()->setVisible(code != -1);
@@ -290,7 +289,7 @@ void TFrmMain::ApplyTabRules() {
   QAction* coils = Action(TCommand::WindAnpass);
   coils->setEnabled(coils->isVisible() && onResults);
   QAction* eyes = Action(TCommand::OesenAnpass);
-  eyes->setEnabled(eyes->isVisible() && onResults && Available(TCommand::OesenAnpass));
+  eyes->setEnabled(eyes->isVisible() && onResults);
 }
 
 void TFrmMain::ShowSpring(int tab) {
@@ -347,11 +346,8 @@ void TFrmMain::CloseSpring() {
 }
 
 bool TFrmMain::TakeSpring(std::unique_ptr<TFeder> spring) {
-  if (!spring) return false;
-  if (FormOf(spring->FederArt) == nullptr) {
-    Message(Text(12512, "Für diesen Federtyp gibt es in dieser Version noch kein Eingabeformular."));
-    return false;
-  }
+  // Every type the factory makes has its form; anything else keeps the previous spring.
+  if (!spring || FormOf(spring->FederArt) == nullptr) return false;
   CloseSpring();
   CurrentFeder_ = std::move(spring);
   return true;
@@ -507,6 +503,7 @@ void TFrmMain::SetLanguage(int code) {
   FrmBild_->SetTexts();
   FrmAbout_->SetTexts();
   HelpWindow_->SetTexts();
+  FrmKennlinie_->SetTexts();
   ApplyTexts();
   Settings_.StoreLanguage(LanguageCode());
 }
@@ -551,7 +548,48 @@ void TFrmMain::FederKopieren() {
 void TFrmMain::WindAnpass() {
   const int t = TabSetFeder_->currentIndex();
   if (!CurrentFeder_ || VisibleForm() == nullptr || (t != 1 && t != 2)) return;
-  ExecuteCoilAdjustment(*CurrentFeder_, this);
+  // The tension form runs the coil adjustment itself: it knows the eyes.
+  if (auto* tension = qobject_cast<TFrmZug*>(VisibleForm())) {
+    tension->BtnWindungenAnpassenClick();
+  } else {
+    ExecuteCoilAdjustment(*CurrentFeder_, this);
+  }
+  UpdateCommands();
+}
+
+void TFrmMain::Preview(TCommand command) {
+  TFrmFeder* form = VisibleForm();
+  if (form == nullptr) return;
+  const bool controlPage = TabSetFeder_->currentIndex() == 3;
+  switch (command) {
+    case TCommand::Drucken:
+      // The control page prints the measured spring, headed by the open spring's customer data.
+      if (controlPage) {
+        ShowDataSheetPreview(form->KontrollFeder(), 2, CurrentFeder_.get(), this);
+      } else {
+        ShowDataSheetPreview(*CurrentFeder_, 0, nullptr, this);
+      }
+      break;
+    case TCommand::DruckenProd:
+      if (!controlPage) ShowDataSheetPreview(*CurrentFeder_, 1, nullptr, this);
+      break;
+    case TCommand::DruckDIN:
+      if (!controlPage) ShowFormSheetPreview(*CurrentFeder_, this);
+      break;
+    default: break;
+  }
+}
+
+void TFrmMain::Diagramme() {
+  if (VisibleForm() == nullptr || TabSetFeder_->currentIndex() == 3) return;
+  FrmKennlinie_->ShowDiagrams(CurrentFeder_.get());
+}
+
+void TFrmMain::OesenAnpass() {
+  const int t = TabSetFeder_->currentIndex();
+  auto* tension = qobject_cast<TFrmZug*>(VisibleForm());
+  if (tension == nullptr || (t != 1 && t != 2)) return;
+  tension->BtnOesenAnpassenClick();
   UpdateCommands();
 }
 

@@ -24,6 +24,7 @@ class TFrmAbout;
 class TFrmBild;
 class TFrmEinleit;
 class TFrmFeder;
+class TFrmKennlinie;
 class TFrmKopfDat;
 class THelpWindow;
 class TQtClipboard;
@@ -93,14 +94,16 @@ private:
   void ApplyTabRules();
   void DateiMenuOpening();
   void Message(const QString& text);
-  // Takes a spring of `art` as the open one when the program has a form for it; otherwise says so
-  // and keeps the previous spring.
+  // Takes `spring` as the open one in place of the previous one.
   bool TakeSpring(std::unique_ptr<TFeder> spring);
   bool Save(bool as);
   void StartDirectory(const QString& directory);
   void Kopfdaten();
   void FederKopieren();
   void WindAnpass();
+  void OesenAnpass();
+  void Diagramme();
+  void Preview(TCommand command);
   void ExportDIN();
   void HilfeBild();
   void Info();
@@ -129,6 +132,7 @@ private:
   TFrmBild* FrmBild_ = nullptr;
   TFrmAbout* FrmAbout_ = nullptr;
   THelpWindow* HelpWindow_ = nullptr;
+  TFrmKennlinie* FrmKennlinie_ = nullptr;
 
   int SpringSerial_ = 0;
   QString ArgumentFile_;

@@ -25,6 +25,7 @@
 #include "app/Shell.h"
 #include "app/Settings.h"
 #include "calc/compression/CompressionPreInput.h"
+#include "calc/common/SpringFactory.h"
 #include "calc/compression/CompressionSpring.h"
 #include "model/Feder.h"
 #include "model/FederFile.h"
@@ -297,16 +298,62 @@ TEST_F(MainWindowTest, PasteFromTheClipboardMakesAnUnsavedSpring) {
   Window_.CurrentFeder()->Modified = false;
 }
 
-TEST_F(MainWindowTest, SpringTypesWithoutAFormAreRefusedAndNothingIsLost) {
-  Open(SavedSpring("stays.tvf"));
-  const std::string kept = Window_.CurrentFeder()->FileName;
-  for (const char* file : {"tension-1.5.tvf"}) {
+// Each spring type opens in its own form with its help topics and its commands; a language
+// switch renames the open spring of every type.
+TEST_F(MainWindowTest, EachSpringTypeInItsOwnForm) {
+  const struct {
+    const char* File;
+    int Art;
+    const char* Form;
+    int Help;
+    bool Eyes;
+    const char* EnglishType;
+  } types[] = {{"compression-1.5.tvf", ArtDruck, "FrmDruck", 1001, false, "Compression spring"},
+               {"tension-1.5.tvf", ArtZug, "FrmZug", 2001, true, "Tension spring"},
+               {"torsion-1.5.tvf", ArtSchenkel, "FrmSchenkel", 3001, false, "Torsion spring"}};
+  for (const auto& type : types) {
+    SCOPED_TRACE(type.File);
+    Window_.SetLanguage(LangGerman);
     Messages.clear();
-    Open(Golden(file));
-    ASSERT_EQ(Messages.size(), 1u) << file;
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("kein Eingabeformular")));
+    Open(Golden(type.File));
     ASSERT_NE(Window_.CurrentFeder(), nullptr);
-    EXPECT_EQ(Window_.CurrentFeder()->FileName, kept);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Window_.CurrentFeder()->FederArt, type.Art);
+    ASSERT_NE(Window_.VisibleForm(), nullptr);
+    EXPECT_EQ(Window_.VisibleForm()->objectName(), QLatin1String(type.Form));
+    EXPECT_EQ(Window_.CurrentHelpContext(), type.Help + 1);  // opened on the properties page
+    EXPECT_EQ(Window_.Action(TCommand::OesenAnpass)->isVisible(), type.Eyes);
+    EXPECT_EQ(Window_.Action(TCommand::OesenAnpass)->isEnabled(), type.Eyes);
+
+    Window_.Action(TCommand::Engl)->trigger();
+    EXPECT_TRUE(Window_.windowTitle().contains(QLatin1String(type.EnglishType)));
+    EXPECT_EQ(Window_.CurrentFeder()->Float(Cell::d).Caption, "Wire diameter");
+    EXPECT_EQ(Window_.TabSet()->tabText(1), QStringLiteral("&Properties"));
+    EXPECT_FALSE(Window_.CurrentFeder()->Modified);
+  }
+  Window_.SetLanguage(LangGerman);
+}
+
+TEST_F(MainWindowTest, EverySpringTypePastesFromTheClipboard) {
+  TQtClipboard clipboard;
+  for (const char* file : {"compression-1.5.tvf", "tension-1.5.tvf", "torsion-1.5.tvf"}) {
+    SCOPED_TRACE(file);
+    const std::unique_ptr<TFeder> source = OpenFeder(SpringTypeOfFile(Golden(file)), Golden(file));
+    ASSERT_TRUE(source && source->Loaded);
+    ASSERT_TRUE(source->CopyToClipboard(clipboard));
+    Window_.CloseSpring();
+    Messages.clear();
+    Window_.Action(TCommand::NeuClipboard)->trigger();
+    EXPECT_TRUE(Messages.empty());
+    ASSERT_NE(Window_.CurrentFeder(), nullptr);
+    EXPECT_EQ(Window_.CurrentFeder()->FederArt, source->FederArt);
+    EXPECT_EQ(Window_.CurrentFeder()->FileName, "");
+    EXPECT_TRUE(Window_.CurrentFeder()->Modified);
+    EXPECT_EQ(Window_.TabSet()->currentIndex(), 0);
+    for (int cell : {Cell::d, Cell::D, Cell::n}) {
+      EXPECT_DOUBLE_EQ(Window_.CurrentFeder()->Val(cell), source->Val(cell)) << cell;
+    }
+    Window_.CurrentFeder()->Modified = false;
   }
 }
 
@@ -407,6 +454,31 @@ TEST_F(MainWindowTest, FormSheetExportOnTheResultPagesOnly) {
   EXPECT_TRUE(Window_.statusBar()->currentMessage().contains(opened[0].Target));
   EXPECT_TRUE(Messages.empty());
   SetShellHook({});
+}
+
+TEST_F(MainWindowTest, PrintCommandsFollowThePage) {
+  std::vector<QString> shown;
+  AnswerDialog = [&shown](QDialog& dialog) {
+    shown.push_back(dialog.objectName());
+    return int{QDialog::Rejected};
+  };
+  Open(SavedSpring("print.tvf"));
+  const struct {
+    int Tab;
+    TCommand Command;
+    bool Shows;
+  } cases[] = {{1, TCommand::Drucken, true},     {1, TCommand::DruckenProd, true},
+               {2, TCommand::DruckDIN, true},    {3, TCommand::Drucken, true},
+               {3, TCommand::DruckenProd, false}, {3, TCommand::DruckDIN, false},
+               {0, TCommand::Diagramme, true},   {3, TCommand::Diagramme, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.Tab << " command " << static_cast<int>(c.Command));
+    Window_.TabSet()->setCurrentIndex(c.Tab);
+    shown.clear();
+    Window_.Action(c.Command)->trigger();
+    EXPECT_EQ(shown.size(), c.Shows ? 1u : 0u);
+  }
+  EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(MainWindowTest, CommandLineFileAndStartFolder) {

@@ -89,8 +89,13 @@ TEST(MainWindowWildInput, NothingCrashesNothingIsLostNoCellGoesWild) {
     TQtClipboard clipboard;
     f.CopyToClipboard(clipboard);
   }
-  files.push_back(std::string(DODOVIR_TEST_DATA_DIR) + "/springs/tension-1.5.tvf");
-  files.push_back(std::string(DODOVIR_TEST_DATA_DIR) + "/springs/bad-no-bend.tvf");
+  // Copies: "Speichern" may write any spring it opened.
+  for (const char* name : {"tension-1.5.tvf", "torsion-1.5.tvf", "bad-no-bend.tvf"}) {
+    const QString copy = QString::fromStdString(root + name);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(DODOVIR_TEST_DATA_DIR) + "/springs/" + name), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    files.push_back(copy.toStdString());
+  }
   {
     QFile junk(QString::fromStdString(root + "junk.tvf"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -127,7 +132,16 @@ TEST(MainWindowWildInput, NothingCrashesNothingIsLostNoCellGoesWild) {
     // A few of the dialog's buttons (a type, a choice, a recalculation), then now and then OK;
     // the dialog's own handlers decide what that gives.
     dialog.setResult(QDialog::Rejected);
-    const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+    // The system's print dialogs would reach a printer or open dialogs of their own: cancelled.
+    if (dialog.inherits("QAbstractPrintDialog") || dialog.inherits("QPageSetupDialog")) {
+      return int{QDialog::Rejected};
+    }
+    // Push buttons, check boxes and radio buttons; a tool button may open a menu, whose own
+    // event loop no test can answer.
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (!button->inherits("QToolButton")) buttons.push_back(button);
+    }
     for (std::size_t clicks = below(4); clicks > 0 && !buttons.empty(); --clicks) {
       QAbstractButton* button = buttons[static_cast<qsizetype>(below(buttons.size()))];
       if (button->isEnabled()) button->click();
