@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,7 @@
 #include "model/Feder.h"
 #include "model/FederFile.h"
 #include "model/Materials.h"
+#include "ui/Controls.h"
 #include "ui/DialogHook.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramLanguage.h"
@@ -479,6 +482,93 @@ TEST_F(MainWindowTest, PrintCommandsFollowThePage) {
     EXPECT_EQ(shown.size(), c.Shows ? 1u : 0u);
   }
   EXPECT_TRUE(Messages.empty());
+}
+
+// A designer's round trip for each type: designed through the pre-input page, the dialogs that
+// follow answered (standard wire, coils by position, eyes adjusted), saved, closed and opened again:
+// every number comes back to the file's precision.
+TEST_F(MainWindowTest, DesignedSavedAndReopenedSpringKeepsItsValues) {
+  const auto type = [](QWidget& parent, const char* name, const QString& text) {
+    auto* edit = parent.findChild<QLineEdit*>(QLatin1String(name));
+    ASSERT_NE(edit, nullptr) << name;
+    edit->clear();
+    QTest::keyClicks(edit, QString(text).replace(QLatin1Char(','), QLocale().decimalPoint()));
+  };
+  const struct {
+    const char* Radio;
+    std::vector<std::pair<const char*, const char*>> Fields;
+  } springs[] = {
+      {"RdbDruck", {{"EdtVorDe", "22"}, {"EdtVorF2", "100"}, {"EdtVorS2", "10"}, {"EdtVorL0", "40"}}},
+      {"RdbZug",
+       {{"EdtVorDe", "20"}, {"EdtVorF1", "20"}, {"EdtVorF2", "45"}, {"EdtVorL1", "70"},
+        {"EdtVorL2", "80"}}},
+      {"RdbSchenkel",
+       {{"EdtVorDe", "20"}, {"EdtVorM2", "2000"}, {"EdtVorAlpha2", "90"}, {"EdtRH", "20"}}},
+  };
+  int round = 0;
+  for (const auto& spring : springs) {
+    SCOPED_TRACE(spring.Radio);
+    QStringList shown;
+    AnswerDialog = [&](QDialog& dialog) {
+      const QString name = dialog.objectName();
+      shown << name;
+      if (name == QLatin1String("FrmKopfDat")) {
+        dialog.findChild<QRadioButton*>(QLatin1String(spring.Radio))->click();
+      } else if (name == QLatin1String("FrmDrahtPass")) {
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("CmbD"));
+        if (list != nullptr && list->count() > 2) list->setCurrentIndex(2);
+      } else if (name == QLatin1String("FrmWindPass")) {
+        // A quarter turn of the legs or eyes where the spring has them, else a round n.
+        auto* angle = dialog.findChild<QLineEdit*>(QStringLiteral("EdtWinkel"));
+        if (angle != nullptr && !angle->isReadOnly() && angle->isEnabled()) {
+          angle->setFocus();
+          type(dialog, "EdtWinkel", QStringLiteral("90"));
+        } else {
+          type(dialog, "EdtN", QStringLiteral("5"));
+        }
+        dialog.findChild<QAbstractButton*>(QStringLiteral("BtnOK"))->click();
+        return int{QDialog::Rejected};  // "Schließen" after the calculation
+      } else if (name == QLatin1String("FrmOesen")) {
+        type(dialog, "EdtLH1", QStringLiteral("15"));
+      }
+      if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("BtnOK"))) ok->click();
+      return dialog.result();
+    };
+    Window_.Action(TCommand::Neu)->trigger();
+    QWidget* form = Window_.VisibleForm();
+    ASSERT_NE(form, nullptr);
+    auto* material = form->findChild<TComboBox*>(QStringLiteral("CmbVorWerkstoff"));
+    ASSERT_NE(material, nullptr);
+    TLstWerkstoff::SelectIn(material, LstWerkstoff().FindByCode("02"));
+    for (const auto& [field, value] : spring.Fields) type(*form, field, QString::fromLatin1(value));
+    Messages.clear();
+    Window_.Calculate();
+    ASSERT_TRUE(Messages.empty()) << Messages.front().Text.toStdString();
+    ASSERT_NE(Window_.CurrentFeder(), nullptr);
+    EXPECT_TRUE(shown.contains(QStringLiteral("FrmDrahtPass")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("FrmWindPass")));
+    EXPECT_EQ(shown.contains(QStringLiteral("FrmOesen")), std::string(spring.Radio) == "RdbZug");
+    const TFeder& before = *Window_.CurrentFeder();
+    std::vector<double> values;
+    for (int c = Cell::FirstFloat; c <= Cell::LastFloat; ++c) values.push_back(before.Val(c));
+
+    const std::string file = Dir_.filePath(QStringLiteral("round%1.tvf").arg(++round)).toStdString();
+    ChosenFiles.push_back(file);
+    Window_.Action(TCommand::SpeichernUnter)->trigger();
+    ASSERT_FALSE(Window_.CurrentFeder()->Modified);
+    Window_.Action(TCommand::Schliessen)->trigger();
+    ASSERT_EQ(Window_.CurrentFeder(), nullptr);
+    Open(file);
+    ASSERT_NE(Window_.CurrentFeder(), nullptr);
+    const TFeder& after = *Window_.CurrentFeder();
+    EXPECT_TRUE(after.Loaded);
+    EXPECT_FALSE(after.Modified);
+    for (int c = Cell::FirstFloat; c <= Cell::LastFloat; ++c) {
+      // The file keeps three decimals: half a unit of the third, and the double's own rounding.
+      EXPECT_NEAR(after.Val(c), values[static_cast<std::size_t>(c - Cell::FirstFloat)], 0.0005001)
+          << "cell " << c;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, CommandLineFileAndStartFolder) {
