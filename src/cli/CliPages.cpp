@@ -1,13 +1,18 @@
-// The printed pages of a spring as PDF files: the data sheet and the DIN form sheet. Only these
-// commands start Qt, and on the offscreen platform unless told otherwise, so they need no display.
+// The printed pages of a spring as PDF files: the data sheet, the DIN form sheet and the diagrams.
+// Only these commands start Qt, and on the offscreen platform unless told otherwise, so they need
+// no display.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 
+#include "charts/ChartPrintout.h"
 #include "cli/Cli.h"
+#include "i18n/Language.h"
 #include "model/BlockReport.h"
 #include "model/Feder.h"
 #include "pages/FederPrintout.h"
@@ -21,10 +26,13 @@ namespace {
 
 constexpr const char* KindNames[] = {"complete", "production", "control"};
 
-// Fonts and painting need an application object. It is never destroyed: tearing Qt down among
-// the static destructors at exit is not safe, and the process ends soon anyway.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
+// Fonts and painting need an application object, the charts one with widgets; only the diagrams
+// ask for that, so the other pages do without. It is never destroyed: tearing Qt down among the
+// static destructors at exit is not safe, and the process ends soon anyway. False when an object
+// without widgets already runs where widgets are needed, which only an in-process caller can cause.
+bool EnsureGuiApplication(bool widgets = false) {
+  if (const QCoreApplication* running = QCoreApplication::instance())
+    return !widgets || qobject_cast<const QApplication*>(running) != nullptr;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Without a desktop session (CI, ssh) Qt warns about a missing runtime directory on every run; a
   // private one of our own keeps the command calm.
@@ -38,7 +46,9 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "dodovir-cli";
   static char* argv[] = {name, nullptr};
-  [[maybe_unused]] static const QGuiApplication* const app = new QGuiApplication(argc, argv);
+  [[maybe_unused]] static const QGuiApplication* const app =
+      widgets ? new QApplication(argc, argv) : new QGuiApplication(argc, argv);
+  return true;
 }
 
 // Writes the printout and says where; a layout that cannot be read is the common failure.
@@ -102,6 +112,30 @@ int FormSheet(TCliContext& ctx, const std::vector<std::string>& argv) {
   return WritePdf(ctx, printout, path, FormSheetPdfInfo(*f), &pictures);
 }
 
+int Diagrams(TCliContext& ctx, const std::vector<std::string>& argv) {
+  const TCommandArgs a = ParseCommandArgs(argv, {}, {"-o"});
+  if (!a.Error.empty()) return UsageError(ctx, a.Error);
+  if (a.Positional.size() != 1 || a.Option("-o").empty())
+    return UsageError(ctx, "diagrams needs a spring file and -o OUT.pdf");
+  const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
+  if (!f) return ExitRejected;
+  if (!EnsureGuiApplication(true)) {
+    ctx.Err << "dodovir-cli: the diagrams need Qt's widgets, but another kind of application "
+               "already runs in this process\n";
+    return ExitRejected;
+  }
+  // The axis numbers follow the language, as every number the command line prints does.
+  QLocale::setDefault(QLocale(ctx.Language == LangEnglish  ? QLocale::English
+                              : ctx.Language == LangFrench ? QLocale::French
+                                                           : QLocale::German));
+  const std::unique_ptr<TChartPrintout> printout = MakeDiagramPrintout(f.get());
+  if (!printout) {
+    ctx.Err << "dodovir-cli: " << a.Positional[0] << ": the spring has no type to draw\n";
+    return ExitRejected;
+  }
+  return WritePdf(ctx, *printout, a.Option("-o"), DefaultPdfInfo(), nullptr);
+}
+
 }  // namespace
 
 std::vector<TCliCommand> PageCommands() {
@@ -114,6 +148,11 @@ std::vector<TCliCommand> PageCommands() {
        "formsheet FILE [-o OUT.pdf]\n"
        "                                     the DIN form sheet as PDF (default: export folder)",
        FormSheet},
+      {"diagrams",
+       "diagrams FILE -o OUT.pdf\n"
+       "                                     the diagram pages as PDF: characteristic, for\n"
+       "                                     compression springs Goodman and relaxation",
+       Diagrams},
   };
 }
 

@@ -1,12 +1,15 @@
-// The report of a spring file as text or JSON, and the texts it hands to outside programs.
+// The report of a spring file as text or JSON, and what it hands to outside programs: texts, web
+// addresses and interface files.
 #include <algorithm>
 #include <tuple>
 
 #include "calc/common/FormSheetFields.h"
+#include "calc/common/HandOff.h"
 #include "cli/Cli.h"
 #include "cli/Json.h"
 #include "cli/SpringPrinter.h"
 #include "cli/TextTable.h"
+#include "i18n/Language.h"
 #include "model/BlockReport.h"
 #include "model/Feder.h"
 
@@ -147,18 +150,83 @@ int Report(TCliContext& ctx, const std::vector<std::string>& argv) {
   return ExitOk;
 }
 
+// How often `name` was given as an option.
+std::size_t OptionCount(const TCommandArgs& a, const std::string& name) {
+  return static_cast<std::size_t>(std::count_if(a.Options.begin(), a.Options.end(),
+                                                [&](const auto& o) { return o.first == name; }));
+}
+
+// Writes the catalogue interface file or the CAD start file and names it; the desktop program's
+// message when it cannot be written.
+int WriteInterfaceFile(TCliContext& ctx, TFeder& f, bool catalogue, const std::string& path,
+                       const std::string& cadDir) {
+  const bool written = catalogue ? WriteCatalogueFile(f, path)
+                                 : WriteCadStartFile(f, path, cadDir, LanguageCodeForTexts());
+  if (!written) {
+    ctx.Err << "dodovir-cli: " << path << ": "
+            << (catalogue ? Translate(12506,
+                                      "Schnittstellendatei für Federnkatalog-Programm konnte "
+                                      "nicht erzeugt werden.")
+                          : Translate(12508,
+                                      "Schnittstellendatei für CAD-Programm konnte nicht "
+                                      "erzeugt werden."))
+            << '\n';
+    return ExitRejected;
+  }
+  ctx.Out << path << '\n';
+  return ExitOk;
+}
+
 int Export(TCliContext& ctx, const std::vector<std::string>& argv) {
-  const TCommandArgs a =
-      ParseCommandArgs(argv, {"--catalogue", "--cad", "--shop", "--cad-config", "--form"}, {});
+  const TCommandArgs a = ParseCommandArgs(
+      argv, {"--catalogue", "--cad", "--shop", "--cad-config", "--form", "--shop-url", "--cad-url"},
+      {"--catalogue-file", "--cad-start-file", "--cad-dir", "--installed"});
   if (!a.Error.empty()) return UsageError(ctx, a.Error);
-  if (a.Positional.size() != 1 || a.Flags.size() != 1)
+  for (const auto& [name, value] : a.Options) {
+    if (OptionCount(a, name) > 1) return UsageError(ctx, name + " is given twice");
+    if (value.empty()) return UsageError(ctx, name + " needs a value");
+  }
+  const std::size_t files = OptionCount(a, "--catalogue-file") + OptionCount(a, "--cad-start-file");
+  if (a.Positional.size() != 1 || a.Flags.size() + files != 1)
     return UsageError(ctx,
                       "export needs a spring file and one of --catalogue, --cad, --shop, "
-                      "--cad-config, --form");
+                      "--cad-config, --form, --shop-url, --cad-url, --catalogue-file OUT, "
+                      "--cad-start-file OUT");
+  const std::string what = OptionCount(a, "--catalogue-file") > 0   ? "--catalogue-file"
+                           : OptionCount(a, "--cad-start-file") > 0 ? "--cad-start-file"
+                                                                    : a.Flags.front();
+  const std::string cadStartFile = a.Option("--cad-start-file");
+  if (OptionCount(a, "--cad-dir") > 0 && cadStartFile.empty())
+    return UsageError(ctx, "--cad-dir goes with --cad-start-file");
+  const bool installedGiven = OptionCount(a, "--installed") > 0;
+  if (installedGiven && cadStartFile.empty() && what != "--cad")
+    return UsageError(ctx, "--installed goes with --cad-start-file or --cad");
+  double installed = 0;
+  if (installedGiven && !ReadEinbaulaenge(a.Option("--installed"), installed))
+    return UsageError(
+        ctx, "'" + a.Option("--installed") + "' is not an installed length: a number of 0 or more");
+
   const auto f = LoadSpringOrReport(ctx, a.Positional[0]);
   if (!f) return ExitRejected;
-  const std::string& what = a.Flags.front();
-  if (what == "--catalogue" || what == "--cad") {
+  if (what == "--cad" || !cadStartFile.empty()) {
+    // The desktop program asks for the installed length first and offers the proposal; a torsion
+    // spring is never asked and always hands over its unloaded leg position.
+    if (installedGiven && !AsksEinbaulaenge(*f))
+      return UsageError(ctx,
+                        "a torsion spring hands its unloaded leg position to the CAD program; "
+                        "--installed is for compression and tension springs");
+    f->Einbaulaenge = installedGiven ? installed : EinbaulaengeProposal(*f);
+  }
+
+  if (what == "--catalogue-file" || what == "--cad-start-file") {
+    const std::string cadDir = a.Option("--cad-dir").empty() ? "." : a.Option("--cad-dir");
+    return WriteInterfaceFile(ctx, *f, what == "--catalogue-file", a.Option(what), cadDir);
+  }
+  if (what == "--shop-url" || what == "--cad-url") {
+    const int language = LanguageCodeForTexts();
+    ctx.Out << (what == "--shop-url" ? ShopSearchUrl(*f, language) : OnlineCadUrl(*f, language))
+            << '\n';
+  } else if (what == "--catalogue" || what == "--cad") {
     std::vector<std::string> lines;
     if (what == "--catalogue")
       f->WriteKatalogIni(lines);
@@ -195,8 +263,13 @@ std::vector<TCliCommand> ReportCommands() {
        "                                     the report of a spring file",
        Report},
       {"export",
-       "export FILE --catalogue|--cad|--shop|--cad-config|--form\n"
-       "                                     the texts handed to outside programs",
+       "export FILE --catalogue|--cad|--shop|--cad-config|--form|--shop-url|--cad-url\n"
+       "       | --catalogue-file OUT | --cad-start-file OUT [--cad-dir DIR] [--installed L]\n"
+       "                                     what is handed to outside programs: their texts, the\n"
+       "                                     web addresses, or the interface files as the desktop\n"
+       "                                     program writes them; the CAD models lie under DIR\n"
+       "                                     (default \".\"), L is the installed length (default\n"
+       "                                     L0; torsion: always the unloaded leg position)",
        Export},
   };
 }

@@ -14,9 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "charts/ChartPrintout.h"
+#include "charts/DiagramCharts.h"
 #include "i18n/Language.h"
-#include "ui/ChartPrintout.h"
-#include "ui/DiagramCharts.h"
 #include "ui/DialogHook.h"
 #include "ui/PrintDialogs.h"
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "ui/DiagramData.h"
+#include "charts/DiagramData.h"
 
 class QChartView;
 class QFrame;

@@ -8,8 +8,8 @@
 #include "DiagramSprings.h"
 #include "calc/common/Goodman.h"
 #include "calc/common/Relaxation.h"
+#include "charts/DiagramData.h"
 #include "support/NumberText.h"
-#include "ui/DiagramData.h"
 
 namespace dodovir::test {
 
@@ -80,6 +80,9 @@ TEST(DiagramData, TorsionCharacteristicIsMomentOverAngleFromTheOrigin) {
   const TCharacteristicChart c = ContentOf(*spring).Characteristic;
   EXPECT_EQ(c.LeftTitle, "M [Nmm]");
   EXPECT_EQ(c.BottomTitle, "alpha [°]");
+  // The largest angle alpha n is 100, a whole leading unit, which the axis passes.
+  EXPECT_NEAR(spring->Val(Cell::Schenkel::AlphaN), 100, 1e-6);
+  EXPECT_DOUBLE_EQ(c.XMax, 200);
   EXPECT_THAT(c.GuideLines[0], IsEmpty());  // alpha 1 and M 1 are 0
   EXPECT_THAT(c.F0Label, IsEmpty());
   EXPECT_EQ(c.RateLine[0], (TChartPoint{0, 0, ""}));

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "DiagramSprings.h"
+#include "charts/ChartPrintout.h"
+#include "charts/VectorPicture.h"
 #include "render/PrintoutPdf.h"
-#include "ui/ChartPrintout.h"
-#include "ui/VectorPicture.h"
 
 namespace dodovir::test {
 

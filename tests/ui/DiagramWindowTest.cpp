@@ -21,9 +21,9 @@
 #include "ProgramLanguage.h"
 #include "calc/common/Goodman.h"
 #include "calc/common/Relaxation.h"
+#include "charts/ChartPrintout.h"
+#include "charts/DiagramCharts.h"
 #include "support/NumberText.h"
-#include "ui/ChartPrintout.h"
-#include "ui/DiagramCharts.h"
 #include "ui/DiagramWindow.h"
 #include "ui/DialogHook.h"
 

@@ -1,6 +1,6 @@
 // A paint engine that turns Qt's painting into canvas steps: Qt Charts and our own table drawing
 // paint through QPainter, the pages know only the canvas, and a raster copy would blur on paper.
-#include "ui/VectorPicture.h"
+#include "charts/VectorPicture.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>

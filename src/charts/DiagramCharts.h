@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "ui/DiagramData.h"
-#include "ui/VectorPicture.h"
+#include "charts/DiagramData.h"
+#include "charts/VectorPicture.h"
 
 class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;

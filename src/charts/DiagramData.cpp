@@ -1,6 +1,6 @@
 // Fills the diagrams' series from GetCharacteristic, GetGoodmanData, GetRelaxationData and the
 // relaxation object; nothing here computes a value of the spring itself.
-#include "ui/DiagramData.h"
+#include "charts/DiagramData.h"
 
 #include <algorithm>
 #include <charconv>

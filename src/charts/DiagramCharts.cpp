@@ -1,6 +1,6 @@
 // Series, colours and labels of the characteristic, the Goodman and the relaxation chart. Point
 // labels are our own text items, since Qt Charts labels every point of a series alike.
-#include "ui/DiagramCharts.h"
+#include "charts/DiagramCharts.h"
 
 #include <QCoreApplication>
 #include <QFont>

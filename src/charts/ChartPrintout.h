@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "charts/VectorPicture.h"
 #include "pages/DiagrammPrintout.h"
-#include "ui/VectorPicture.h"
 
 namespace dodovir {
 

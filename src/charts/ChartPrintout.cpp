@@ -1,12 +1,12 @@
 // Records the charts at the sizes of their places on the page and draws them when the page asks
 // for a picture by name.
-#include "ui/ChartPrintout.h"
+#include "charts/ChartPrintout.h"
 
 #include <optional>
 #include <utility>
 
-#include "ui/DiagramCharts.h"
-#include "ui/DiagramData.h"
+#include "charts/DiagramCharts.h"
+#include "charts/DiagramData.h"
 
 namespace dodovir {
 
