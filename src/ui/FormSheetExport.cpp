@@ -13,20 +13,13 @@
 #include "pages/PrintoutDIN.h"
 #include "render/PdfExport.h"
 #include "render/PrintoutPdf.h"
+#include "ui/WaitCursor.h"
 
 namespace dodovir {
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 // The written file, or empty when any step failed.
 std::string WriteFormSheet(TFeder& spring, TAppSettings& settings) {

@@ -22,6 +22,7 @@
 #include "i18n/Language.h"
 #include "model/Feder.h"
 #include "ui/DialogHook.h"
+#include "ui/WaitCursor.h"
 
 namespace dodovir {
 
@@ -63,14 +64,6 @@ QString HeaderToMemo(const std::string& text) {
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
-
-class TWaitCursor {
-public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -41,6 +41,7 @@
 #include "ui/TensionForm.h"
 #include "ui/TorsionForm.h"
 #include "ui/WelcomeWindow.h"
+#include "ui/WaitCursor.h"
 
 namespace dodovir {
 
@@ -52,15 +53,6 @@ constexpr const char* ProgramVersion = "8.1";
 QString Text(int id, const char* german) { return QString::fromStdString(Translate(id, german)); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Restores the normal cursor however the operation ends.
-class TWaitCursor {
-public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 }  // namespace
 

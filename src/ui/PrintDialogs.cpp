@@ -13,20 +13,13 @@
 #include "pages/Printout.h"
 #include "render/Printing.h"
 #include "ui/DialogHook.h"
+#include "ui/WaitCursor.h"
 
 namespace dodovir {
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 }  // namespace
 
