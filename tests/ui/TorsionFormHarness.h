@@ -86,6 +86,9 @@ public:
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
   }
   ~TTorsionFormHarness() {
+    // A test may have shown a spring of its own that is gone by now: showing the harness's
+    // spring again leaves the form holding nothing else.
+    Form.ShowFeder(&Spring);
     Form.ShowFeder(nullptr);
     SetMessageHook({});
     SetDialogHook({});
