@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "FormHarness.h"
 #include "app/MessageBox.h"
 #include "calc/compression/CompressionPreInput.h"
 #include "calc/compression/CompressionSpring.h"
@@ -26,11 +27,6 @@
 
 namespace dodovir::test {
 
-// "2,25" as the user types it in the locale's notation.
-inline QString Typed(const char* text) {
-  return QString::fromUtf8(text).replace(QLatin1Char(','), TNumEdit::DecimalSeparator());
-}
-
 // The spring of the tests: material 02, De 22, F2 100, s2 10, L0 40, as the core designs it.
 inline TCompressionPreInput StandardInput() {
   TCompressionPreInput in;
@@ -42,61 +38,9 @@ inline TCompressionPreInput StandardInput() {
   return in;
 }
 
-class TCompressionFormHarness {
+class TCompressionFormHarness : public TFormHarness<TFrmDruck, TDruckFeder> {
 public:
-  TCompressionFormHarness() {
-    SetMessageHook([this](const TMessageRequest& request) {
-      Messages.push_back(request);
-      return TMsgResult::Ok;
-    });
-    SetDialogHook([this](QDialog& dialog) {
-      Dialogs.push_back(dialog.objectName());
-      return AnswerDialog ? AnswerDialog(dialog) : int{QDialog::Rejected};
-    });
-    Form.resize(800, 520);
-    Form.ShowFeder(&Spring);
-    Form.show();
-    Form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
-  }
-  ~TCompressionFormHarness() {
-    // A test may have shown a spring of its own that is gone by now: showing the harness's
-    // spring again leaves the form holding nothing else.
-    Form.ShowFeder(&Spring);
-    Form.ShowFeder(nullptr);
-    SetMessageHook({});
-    SetDialogHook({});
-  }
-  TCompressionFormHarness(const TCompressionFormHarness&) = delete;
-  TCompressionFormHarness& operator=(const TCompressionFormHarness&) = delete;
-
-  template <typename T>
-  T& Get(const char* name) {
-    T* widget = Form.findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-      ADD_FAILURE() << "no widget " << name;
-      throw std::runtime_error(name);
-    }
-    return *widget;
-  }
-
-  TNumEdit& Edit(const char* name) { return Get<TNumEdit>(name); }
-
-  // Replaces the field's text by keys typed as the user types them.
-  void Type(const char* name, const char* text) {
-    TNumEdit& edit = Edit(name);
-    edit.clear();
-    QTest::keyClicks(&edit, Typed(text));
-  }
-
-  void ChooseMaterial(const char* combo, const char* code) {
-    TLstWerkstoff::SelectIn(&Get<TComboBox>(combo), LstWerkstoff().FindByCode(code));
-  }
-
-  QString Focused() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-  }
+  TCompressionFormHarness() : TFormHarness(800, 520) {}
 
   // The test spring through the pre-input page, as the user enters it.
   void DesignStandardSpring() {
@@ -109,11 +53,6 @@ public:
     Form.CalculatePage();
   }
 
-  TDruckFeder Spring;
-  TFrmDruck Form;
-  std::vector<TMessageRequest> Messages;
-  std::vector<QString> Dialogs;               // object names of the dialogs opened, in order
-  std::function<int(QDialog&)> AnswerDialog;  // rejects when empty
 };
 
 // The field's value as shown equals `expected` rounded to the field's decimals.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FormHarness.h"
 #include "app/MessageBox.h"
 #include "calc/tension/TensionPreInput.h"
 #include "calc/tension/TensionSpring.h"
@@ -24,11 +25,6 @@
 #include "ui/TensionForm.h"
 
 namespace dodovir::test {
-
-// "2,25" as the user types it in the locale's notation.
-inline QString TypedNumber(const char* text) {
-  return QString::fromUtf8(text).replace(QLatin1Char(','), TNumEdit::DecimalSeparator());
-}
 
 // The spring of the tests: material 02, De 20, F0 5, F1 20, F2 45, s2 20, L0 60, a full German
 // eye at both ends, as the core designs it.
@@ -59,7 +55,7 @@ T& ChildOf(QWidget& parent, const char* name) {
 // Replaces the field's text by keys typed as the user types them.
 inline void TypeInto(TNumEdit& edit, const char* text) {
   edit.clear();
-  QTest::keyClicks(&edit, TypedNumber(text));
+  QTest::keyClicks(&edit, Typed(text));
 }
 
 // Picks an eye shape as the user does: the list's item, then its change handler. nullptr leaves
@@ -70,51 +66,12 @@ inline void ChooseEyeIn(TComboBox& combo, const char* code) {
   emit combo.activated(index);
 }
 
-class TTensionFormHarness {
- public:
-  TTensionFormHarness() {
-    SetMessageHook([this](const TMessageRequest& request) {
-      Messages.push_back(request);
-      return TMsgResult::Ok;
-    });
-    SetDialogHook([this](QDialog& dialog) {
-      Dialogs.push_back(dialog.objectName());
-      return AnswerDialog ? AnswerDialog(dialog) : int{QDialog::Rejected};
-    });
-    Form.resize(800, 520);
-    Form.ShowFeder(&Spring);
-    Form.show();
-    Form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
-  }
-  ~TTensionFormHarness() {
-    // A test may have shown a spring of its own that is gone by now: showing the harness's
-    // spring again leaves the form holding nothing else.
-    Form.ShowFeder(&Spring);
-    Form.ShowFeder(nullptr);
-    SetMessageHook({});
-    SetDialogHook({});
-  }
-  TTensionFormHarness(const TTensionFormHarness&) = delete;
-  TTensionFormHarness& operator=(const TTensionFormHarness&) = delete;
+class TTensionFormHarness : public TFormHarness<TFrmZug, TZugFeder> {
+public:
+  TTensionFormHarness() : TFormHarness(800, 520) {}
 
-  template <typename T>
-  T& Get(const char* name) {
-    return ChildOf<T>(Form, name);
-  }
-  TNumEdit& Edit(const char* name) { return Get<TNumEdit>(name); }
-  void Type(const char* name, const char* text) { TypeInto(Edit(name), text); }
-
-  void ChooseMaterial(const char* combo, const char* code) {
-    TLstWerkstoff::SelectIn(&Get<TComboBox>(combo), LstWerkstoff().FindByCode(code));
-  }
   void ChooseEye(int side, const char* code) {
     ChooseEyeIn(Get<TComboBox>(side == 1 ? "CmbOeseForm1" : "CmbOeseForm2"), code);
-  }
-
-  QString Focused() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
   }
 
   // The test spring through the pre-input page, as the user enters it.
@@ -132,11 +89,6 @@ class TTensionFormHarness {
     Form.CalculatePage();
   }
 
-  TZugFeder Spring;
-  TFrmZug Form;
-  std::vector<TMessageRequest> Messages;
-  std::vector<QString> Dialogs;               // object names of the dialogs opened, in order
-  std::function<int(QDialog&)> AnswerDialog;  // rejects when empty
 };
 
 // The field's value as shown equals `expected` rounded to the field's decimals.

@@ -115,7 +115,7 @@ TTensionPreInput CoreInput(const TPreInputCase& c) {
       {"EdtVorN", &V::n},    {"EdtLH1", &V::LH1},  {"EdtLH2", &V::LH2},  {"EdtNfW1", &V::NfW1},
       {"EdtNfW2", &V::NfW2}, {"EdtM1", &V::m1},    {"EdtM2", &V::m2}};
   for (const auto& [field, text] : c.Fields)
-    in.*members.at(field) = std::stod(TypedNumber(text).replace(',', '.').toStdString());
+    in.*members.at(field) = std::stod(Typed(text).replace(',', '.').toStdString());
   return in;
 }
 

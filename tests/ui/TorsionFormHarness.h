@@ -68,56 +68,9 @@ inline void ClickAndType(QWidget& window, const char* name, const char* text) {
   QTest::keyClicks(&edit, Typed(text));
 }
 
-class TTorsionFormHarness {
+class TTorsionFormHarness : public TFormHarness<TFrmSchenkel, TSchenkelFeder> {
 public:
-  TTorsionFormHarness() {
-    SetMessageHook([this](const TMessageRequest& request) {
-      Messages.push_back(request);
-      return TMsgResult::Ok;
-    });
-    SetDialogHook([this](QDialog& dialog) {
-      Dialogs.push_back(dialog.objectName());
-      return AnswerDialog ? AnswerDialog(dialog) : int{QDialog::Rejected};
-    });
-    Form.resize(800, 488);
-    Form.ShowFeder(&Spring);
-    Form.show();
-    Form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
-  }
-  ~TTorsionFormHarness() {
-    // A test may have shown a spring of its own that is gone by now: showing the harness's
-    // spring again leaves the form holding nothing else.
-    Form.ShowFeder(&Spring);
-    Form.ShowFeder(nullptr);
-    SetMessageHook({});
-    SetDialogHook({});
-  }
-  TTorsionFormHarness(const TTorsionFormHarness&) = delete;
-  TTorsionFormHarness& operator=(const TTorsionFormHarness&) = delete;
-
-  template <typename T>
-  T& Get(const char* name) {
-    return Child<T>(Form, name);
-  }
-
-  TNumEdit& Edit(const char* name) { return Get<TNumEdit>(name); }
-
-  // Replaces the field's text by keys typed as the user types them.
-  void Type(const char* name, const char* text) {
-    TNumEdit& edit = Edit(name);
-    edit.clear();
-    QTest::keyClicks(&edit, Typed(text));
-  }
-
-  void ChooseMaterial(const char* combo, const char* code) {
-    TLstWerkstoff::SelectIn(&Get<TComboBox>(combo), LstWerkstoff().FindByCode(code));
-  }
-
-  QString Focused() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-  }
+  TTorsionFormHarness() : TFormHarness(800, 488) {}
 
   // The test spring through the pre-input page, as the user enters it.
   void DesignStandardSpring() {
@@ -133,11 +86,6 @@ public:
     Form.CalculatePage();
   }
 
-  TSchenkelFeder Spring;
-  TFrmSchenkel Form;
-  std::vector<TMessageRequest> Messages;
-  std::vector<QString> Dialogs;               // object names of the dialogs opened, in order
-  std::function<int(QDialog&)> AnswerDialog;  // rejects when empty
 };
 
 // The cells that show a torsion design went the same way, the given flags and messages too.
