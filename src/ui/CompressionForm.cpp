@@ -167,95 +167,79 @@ void TFrmDruck::FillPreInput() {
 // --- page 1 -------------------------------------------------------------------------------------
 
 void TFrmDruck::BuildPropertiesPage() {
-  // A linked field: its cell, and the label's hint from the cell's caption.
-  const auto field = [this](TFieldGrid& grid, const char* name, const char* symbol, int cell,
-                            int decimals, const QString& unit = {}, bool result = false) {
-    TNumEdit* edit = NewEdit(name, decimals, result);
-    AddHint(grid.Add(QString::fromUtf8(symbol), edit, unit), cell);
-    Link(cell, edit);
-    return edit;
-  };
-  const auto tolerance = [this](TFieldGrid& grid, const char* name, int cell) {
-    TNumEdit* edit = NewEdit(name, 2, true);
-    AddHint(grid.AddTolerance(edit), cell);
-    Link(cell, edit);
-  };
-
   QGroupBox* diameters = NewGroup("GrpDurchmesser", 11409, "Durchmesser [mm]");
   TFieldGrid dGrid(diameters);
-  AddHint(dGrid.Add(QStringLiteral("d"), EdtDDraht_), Cell::d);
-  Link(Cell::d, EdtDDraht_);
-  dGrid.Layout()->addWidget(CmbDDIN2076_, 0, 3, 1, 3);
-  field(dGrid, "EdtDi", "Di", Cell::Di, 2);
-  tolerance(dGrid, "EdtAbwDi", Cell::TolDi);
-  field(dGrid, "EdtDm", "D", Cell::D, 2);
-  tolerance(dGrid, "EdtAbwD", Cell::TolD);
-  field(dGrid, "EdtDe", "De", Cell::De, 2);
-  tolerance(dGrid, "EdtAbwDe", Cell::TolDe);
-  field(dGrid, "EdtDec", "Dec", Cell::Dec, 2);
-  tolerance(dGrid, "EdtAbwDec", Cell::TolDec);
-  field(dGrid, "EdtDdmax", "Dd max", Cell::DdMax, 2);
-  field(dGrid, "EdtDhmin", "Dh min", Cell::DhMin, 2);
+  AddWireDiameterRow(dGrid);
+  AddLinkedField(dGrid, "EdtDi", "Di", Cell::Di, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDi", Cell::TolDi);
+  AddLinkedField(dGrid, "EdtDm", "D", Cell::D, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwD", Cell::TolD);
+  AddLinkedField(dGrid, "EdtDe", "De", Cell::De, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDe", Cell::TolDe);
+  AddLinkedField(dGrid, "EdtDec", "Dec", Cell::Dec, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDec", Cell::TolDec);
+  AddLinkedField(dGrid, "EdtDdmax", "Dd max", Cell::DdMax, 2);
+  AddLinkedField(dGrid, "EdtDhmin", "Dh min", Cell::DhMin, 2);
 
   QGroupBox* coils = NewGroup("GrpWindungen", 11405, "Windungen");
   TFieldGrid nGrid(coils);
-  field(nGrid, "EdtN", "n", Cell::n, 2);
-  field(nGrid, "EdtNtMinusN", "nt-n", Cell::ntMinusN, 2);
-  field(nGrid, "EdtNt", "nt", Cell::nt, 2);
+  AddLinkedField(nGrid, "EdtN", "n", Cell::n, 2);
+  AddLinkedField(nGrid, "EdtNtMinusN", "nt-n", Cell::ntMinusN, 2);
+  AddLinkedField(nGrid, "EdtNt", "nt", Cell::nt, 2);
 
   QGroupBox* lengths = NewGroup("GrpLaengen", 11410, "Längen [mm]");
   TFieldGrid lGrid(lengths);
-  field(lGrid, "EdtL0", "L0", Cell::L0, 2);
-  tolerance(lGrid, "EdtAbwL0", Cell::TolL0);
-  field(lGrid, "EdtL1", "L1", Cell::L1, 2);
-  field(lGrid, "EdtL2", "L2", Cell::L2, 2);
-  field(lGrid, "EdtLn", "Ln", Cell::Ln, 2);
-  field(lGrid, "EdtLc", "Lc", Cell::Lc, 2);
+  AddLinkedField(lGrid, "EdtL0", "L0", Cell::L0, 2);
+  AddLinkedTolerance(lGrid, "EdtAbwL0", Cell::TolL0);
+  AddLinkedField(lGrid, "EdtL1", "L1", Cell::L1, 2);
+  AddLinkedField(lGrid, "EdtL2", "L2", Cell::L2, 2);
+  AddLinkedField(lGrid, "EdtLn", "Ln", Cell::Ln, 2);
+  AddLinkedField(lGrid, "EdtLc", "Lc", Cell::Lc, 2);
 
   QGroupBox* travels = NewGroup("GrpFederwege", 11412, "Federwege [mm]");
   TFieldGrid sGrid(travels);
-  field(sGrid, "EdtS1", "s1", Cell::s1, 2);
-  field(sGrid, "EdtS2", "s2", Cell::s2, 2);
-  field(sGrid, "EdtSn", "sn", Cell::sn, 2);
-  field(sGrid, "EdtSc", "sc", Cell::sc, 2);
+  AddLinkedField(sGrid, "EdtS1", "s1", Cell::s1, 2);
+  AddLinkedField(sGrid, "EdtS2", "s2", Cell::s2, 2);
+  AddLinkedField(sGrid, "EdtSn", "sn", Cell::sn, 2);
+  AddLinkedField(sGrid, "EdtSc", "sc", Cell::sc, 2);
 
   QGroupBox* forces = NewGroup("GrpKraefte", 11413, "Kräfte [N]");
   TFieldGrid fGrid(forces);
-  field(fGrid, "EdtF1", "F1", Cell::F1, 2);
-  tolerance(fGrid, "EdtAbwF1", Cell::TolF1);
-  field(fGrid, "EdtF2", "F2", Cell::F2, 2);
-  tolerance(fGrid, "EdtAbwF2", Cell::TolF2);
-  field(fGrid, "EdtFn", "Fn", Cell::Fn, 2);
-  field(fGrid, "EdtFctheo", "Fc t.", Cell::Fc, 2);
+  AddLinkedField(fGrid, "EdtF1", "F1", Cell::F1, 2);
+  AddLinkedTolerance(fGrid, "EdtAbwF1", Cell::TolF1);
+  AddLinkedField(fGrid, "EdtF2", "F2", Cell::F2, 2);
+  AddLinkedTolerance(fGrid, "EdtAbwF2", Cell::TolF2);
+  AddLinkedField(fGrid, "EdtFn", "Fn", Cell::Fn, 2);
+  AddLinkedField(fGrid, "EdtFctheo", "Fc t.", Cell::Fc, 2);
 
   QGroupBox* rate = NewGroup("GrpFederrate", 11415, "Federrate");
   TFieldGrid rGrid(rate);
-  field(rGrid, "EdtR", "R", Cell::R, 3, NPerMm);
+  AddLinkedField(rGrid, "EdtR", "R", Cell::R, 3, NPerMm);
 
   QGroupBox* testForces = NewGroup("GrpPruefkraefte", 11416, "Prüfkräfte für R");
   TFieldGrid tGrid(testForces);
-  field(tGrid, "Edt03Fn", "0.3 * Fn", Cell::F03, 2, Newton);
-  field(tGrid, "Edt07Fn", "0.7 * Fn", Cell::F07, 2, Newton);
+  AddLinkedField(tGrid, "Edt03Fn", "0.3 * Fn", Cell::F03, 2, Newton);
+  AddLinkedField(tGrid, "Edt07Fn", "0.7 * Fn", Cell::F07, 2, Newton);
 
   QGroupBox* pitch = NewGroup("GrpSteigung", 11406, "Steigung");
   TFieldGrid pGrid(pitch);
-  field(pGrid, "EdtSt", "St.", Cell::St, 2, Mm, true);
-  field(pGrid, "EdtStWinkel", "St.W", Cell::StW, 2, QStringLiteral("°"), true);
+  AddLinkedField(pGrid, "EdtSt", "St.", Cell::St, 2, Mm, true);
+  AddLinkedField(pGrid, "EdtStWinkel", "St.W", Cell::StW, 2, QStringLiteral("°"), true);
 
   QGroupBox* ratios = NewGroup("GrpVerhaeltnisse", 11407, "Verhältnisse");
   TFieldGrid vGrid(ratios);
-  field(vGrid, "EdtW", "w=D/d", Cell::w, 3, {}, true);
-  field(vGrid, "EdtL0ZuDm", "L0/D", Cell::Slenderness, 3, {}, true);
+  AddLinkedField(vGrid, "EdtW", "w=D/d", Cell::w, 3, {}, true);
+  AddLinkedField(vGrid, "EdtL0ZuDm", "L0/D", Cell::Slenderness, 3, {}, true);
 
   QGroupBox* gaps = NewGroup("GrpAbstaende", 11408, "Abstände [mm]");
   TFieldGrid aGrid(gaps);
-  field(aGrid, "EdtSa", "Sa", Cell::Sa, 2, {}, true);
-  field(aGrid, "EdtSa2", "Sa2", Cell::Sa2, 2, {}, true);
+  AddLinkedField(aGrid, "EdtSa", "Sa", Cell::Sa, 2, {}, true);
+  AddLinkedField(aGrid, "EdtSa2", "Sa2", Cell::Sa2, 2, {}, true);
 
   QGroupBox* deviation = NewGroup("GrpAbweichung", 11404, "Abweichung");
   TFieldGrid eGrid(deviation);
-  field(eGrid, "EdtE1", "e1", Cell::e1, 3, Mm, true);
-  field(eGrid, "EdtE2", "e2", Cell::e2, 3, Mm, true);
+  AddLinkedField(eGrid, "EdtE1", "e1", Cell::e1, 3, Mm, true);
+  AddLinkedField(eGrid, "EdtE2", "e2", Cell::e2, 3, Mm, true);
 
   QGroupBox* general = NewGroup("GrpAllgemein", 11402, "Allgemein");
   auto* gLayout = new QVBoxLayout(general);
@@ -297,23 +281,23 @@ void TFrmDruck::BuildPropertiesPage() {
   // The group's frame gives the margins; between the columns a gap is enough.
   for (TFieldGrid* grid : {&g1, &g2, &g3}) grid->Layout()->setContentsMargins(0, 0, 6, 0);
   g3.Layout()->setContentsMargins(0, 0, 0, 0);
-  field(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
+  AddLinkedField(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
   {
     // The marker sits in front of the label, inside its cell.
     QLabel* rm = qobject_cast<QLabel*>(g1.Layout()->itemAtPosition(0, 0)->widget());
     rm->setContentsMargins(LblRmminFest_->sizeHint().width() + 2, 0, 0, 0);
     g1.Layout()->addWidget(LblRmminFest_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   }
-  field(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
-  field(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
-  field(g1, "EdtG", "G", Cell::G, 1, Stress, true);
+  AddLinkedField(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
+  AddLinkedField(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
+  AddLinkedField(g1, "EdtG", "G", Cell::G, 1, Stress, true);
   // The admissible stresses stand together, the factors and the wire together; the keyboard
   // still goes through the fields in their usual order.
-  TNumEdit* e = field(g2, "EdtE", "E", Cell::E, 1, Stress, true);
-  TNumEdit* tauZul = field(g2, "EdtTauzul", "tau zul", Cell::tauZul, 1, Stress, true);
-  TNumEdit* tauKoZul = field(g2, "EdtTaukozul", "tau ko zul", Cell::tauKoZul, 1, Stress, true);
-  TNumEdit* tauKhZul = field(g2, "EdtTaukhzul", "tau kh zul", Cell::tauKhZul, 1, Stress, true);
-  TNumEdit* factor = field(g3, "EdtVerh1", "tau zul / Rm min", Cell::tauFaktor, 3, {}, true);
+  TNumEdit* e = AddLinkedField(g2, "EdtE", "E", Cell::E, 1, Stress, true);
+  TNumEdit* tauZul = AddLinkedField(g2, "EdtTauzul", "tau zul", Cell::tauZul, 1, Stress, true);
+  TNumEdit* tauKoZul = AddLinkedField(g2, "EdtTaukozul", "tau ko zul", Cell::tauKoZul, 1, Stress, true);
+  TNumEdit* tauKhZul = AddLinkedField(g2, "EdtTaukhzul", "tau kh zul", Cell::tauKhZul, 1, Stress, true);
+  TNumEdit* factor = AddLinkedField(g3, "EdtVerh1", "tau zul / Rm min", Cell::tauFaktor, 3, {}, true);
   TNumEdit* k = NewEdit("EdtBeiwert", 3, true);
   {
     QLabel* label = g3.Add(QString(), k);

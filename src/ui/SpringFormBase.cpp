@@ -24,6 +24,7 @@
 #include "model/Trace.h"
 #include "ui/CoilDialog.h"
 #include "ui/Controls.h"
+#include "ui/FieldGrid.h"
 #include "ui/NumEdit.h"
 #include "ui/WireDialog.h"
 
@@ -354,6 +355,27 @@ void TFrmFederBase::ShowFeder(TFeder* spring) {
   spring->UpdateInputMarks();
   ShowResults();
   FillVoreingabe();
+}
+
+TNumEdit* TFrmFederBase::AddLinkedField(TFieldGrid& grid, const char* name, const char* symbol,
+                                        int cell, int decimals, const QString& unit, bool result) {
+  TNumEdit* edit = NewEdit(name, decimals, result);
+  AddHint(grid.Add(QString::fromUtf8(symbol), edit, unit), cell);
+  Link(cell, edit);
+  return edit;
+}
+
+void TFrmFederBase::AddLinkedTolerance(TFieldGrid& grid, const char* name, int cell,
+                                       int decimals) {
+  TNumEdit* edit = NewEdit(name, decimals, true);
+  AddHint(grid.AddTolerance(edit), cell);
+  Link(cell, edit);
+}
+
+void TFrmFederBase::AddWireDiameterRow(TFieldGrid& grid) {
+  AddHint(grid.Add(QStringLiteral("d"), EdtDDraht_), Cell::d);
+  Link(Cell::d, EdtDDraht_);
+  grid.Layout()->addWidget(CmbDDIN2076_, 0, 3, 1, 3);
 }
 
 void TFrmFederBase::SetDiagramsAvailable(bool available) { BtnDiagramm_->setEnabled(available); }

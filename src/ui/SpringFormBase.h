@@ -20,6 +20,7 @@ class QStackedWidget;
 namespace dodovir {
 
 class TCheckBox;
+class TFieldGrid;
 class TComboBox;
 class TNumEdit;
 class TRadioButton;
@@ -115,6 +116,13 @@ protected:
 
   // The field shows cell `cell` of the open spring.
   void Link(int cell, TNumEdit* edit);
+  // A field of the open spring in `grid`: linked to `cell`, its label's hint the cell's caption.
+  TNumEdit* AddLinkedField(TFieldGrid& grid, const char* name, const char* symbol, int cell,
+                           int decimals, const QString& unit = {}, bool result = false);
+  // The ± field of tolerance cell `cell` beside the row above it.
+  void AddLinkedTolerance(TFieldGrid& grid, const char* name, int cell, int decimals = 2);
+  // The first row of the diameters: d with the list of standard diameters beside it.
+  void AddWireDiameterRow(TFieldGrid& grid);
   void Link(int cell, TCheckBox* box);
   // The field is an input of the control spring.
   void LinkKontroll(int cell, TNumEdit* edit);

@@ -354,67 +354,51 @@ void TFrmZug::FillPreInput() {
 // --- page 1 -------------------------------------------------------------------------------------
 
 void TFrmZug::BuildPropertiesPage() {
-  // A linked field: its cell, and the label's hint from the cell's caption.
-  const auto field = [this](TFieldGrid& grid, const char* name, const char* symbol, int cell,
-                            int decimals, const QString& unit = {}, bool result = false) {
-    TNumEdit* edit = NewEdit(name, decimals, result);
-    AddHint(grid.Add(QString::fromUtf8(symbol), edit, unit), cell);
-    Link(cell, edit);
-    return edit;
-  };
-  const auto tolerance = [this](TFieldGrid& grid, const char* name, int cell) {
-    TNumEdit* edit = NewEdit(name, 2, true);
-    AddHint(grid.AddTolerance(edit), cell);
-    Link(cell, edit);
-  };
-
   QGroupBox* diameters = NewGroup("GrpDurchmesser", 11409, "Durchmesser [mm]");
   TFieldGrid dGrid(diameters);
-  AddHint(dGrid.Add(QStringLiteral("d"), EdtDDraht_), Cell::d);
-  Link(Cell::d, EdtDDraht_);
-  dGrid.Layout()->addWidget(CmbDDIN2076_, 0, 3, 1, 3);
-  field(dGrid, "EdtDi", "Di", Cell::Di, 2);
-  tolerance(dGrid, "EdtAbwDi", Cell::TolDi);
-  field(dGrid, "EdtDm", "D", Cell::D, 2);
-  tolerance(dGrid, "EdtAbwD", Cell::TolD);
-  field(dGrid, "EdtDe", "De", Cell::De, 2);
-  tolerance(dGrid, "EdtAbwDe", Cell::TolDe);
-  field(dGrid, "EdtDhmin", "Dh min", Cell::DhMin, 2);
+  AddWireDiameterRow(dGrid);
+  AddLinkedField(dGrid, "EdtDi", "Di", Cell::Di, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDi", Cell::TolDi);
+  AddLinkedField(dGrid, "EdtDm", "D", Cell::D, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwD", Cell::TolD);
+  AddLinkedField(dGrid, "EdtDe", "De", Cell::De, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDe", Cell::TolDe);
+  AddLinkedField(dGrid, "EdtDhmin", "Dh min", Cell::DhMin, 2);
 
   QGroupBox* coils = NewGroup("GrpWindungen", 11405, "Windungen");
   TFieldGrid nGrid(coils);
-  field(nGrid, "EdtN", "n", Cell::n, 2);
-  field(nGrid, "EdtNtMinusN", "nt-n", Cell::ntMinusN, 2);
-  field(nGrid, "EdtNt", "nt", Cell::nt, 2);
+  AddLinkedField(nGrid, "EdtN", "n", Cell::n, 2);
+  AddLinkedField(nGrid, "EdtNtMinusN", "nt-n", Cell::ntMinusN, 2);
+  AddLinkedField(nGrid, "EdtNt", "nt", Cell::nt, 2);
 
   QGroupBox* lengths = NewGroup("GrpLaengen", 11410, "Längen [mm]");
   TFieldGrid lGrid(lengths);
-  field(lGrid, "EdtL0", "L0", Cell::L0, 2);
-  tolerance(lGrid, "EdtAbwL0", Cell::TolL0);
-  field(lGrid, "EdtL1", "L1", Cell::L1, 2);
-  field(lGrid, "EdtL2", "L2", Cell::L2, 2);
-  field(lGrid, "EdtLn", "Ln", Cell::Ln, 2);
-  field(lGrid, "EdtLk", "Lk", Cell::Zug::Lk, 2);
+  AddLinkedField(lGrid, "EdtL0", "L0", Cell::L0, 2);
+  AddLinkedTolerance(lGrid, "EdtAbwL0", Cell::TolL0);
+  AddLinkedField(lGrid, "EdtL1", "L1", Cell::L1, 2);
+  AddLinkedField(lGrid, "EdtL2", "L2", Cell::L2, 2);
+  AddLinkedField(lGrid, "EdtLn", "Ln", Cell::Ln, 2);
+  AddLinkedField(lGrid, "EdtLk", "Lk", Cell::Zug::Lk, 2);
 
   QGroupBox* travels = NewGroup("GrpFederwege", 11412, "Federwege [mm]");
   TFieldGrid sGrid(travels);
-  field(sGrid, "EdtS1", "s1", Cell::s1, 2);
-  field(sGrid, "EdtS2", "s2", Cell::s2, 2);
-  field(sGrid, "EdtSn", "sn", Cell::sn, 2);
+  AddLinkedField(sGrid, "EdtS1", "s1", Cell::s1, 2);
+  AddLinkedField(sGrid, "EdtS2", "s2", Cell::s2, 2);
+  AddLinkedField(sGrid, "EdtSn", "sn", Cell::sn, 2);
 
   QGroupBox* forces = NewGroup("GrpKraefte", 11413, "Kräfte [N]");
   TFieldGrid fGrid(forces);
-  field(fGrid, "EdtF1", "F1", Cell::F1, 2);
-  tolerance(fGrid, "EdtAbwF1", Cell::Zug::TolF1);
-  field(fGrid, "EdtF2", "F2", Cell::F2, 2);
-  tolerance(fGrid, "EdtAbwF2", Cell::Zug::TolF2);
-  field(fGrid, "EdtFn", "Fn", Cell::Fn, 2);
-  field(fGrid, "EdtF0", "F0", Cell::F0, 2);
-  tolerance(fGrid, "EdtAbwF0", Cell::Zug::TolF0);
+  AddLinkedField(fGrid, "EdtF1", "F1", Cell::F1, 2);
+  AddLinkedTolerance(fGrid, "EdtAbwF1", Cell::Zug::TolF1);
+  AddLinkedField(fGrid, "EdtF2", "F2", Cell::F2, 2);
+  AddLinkedTolerance(fGrid, "EdtAbwF2", Cell::Zug::TolF2);
+  AddLinkedField(fGrid, "EdtFn", "Fn", Cell::Fn, 2);
+  AddLinkedField(fGrid, "EdtF0", "F0", Cell::F0, 2);
+  AddLinkedTolerance(fGrid, "EdtAbwF0", Cell::Zug::TolF0);
 
   QGroupBox* rate = NewGroup("GrpFederrate", 11415, "Federrate");
   TFieldGrid rGrid(rate);
-  field(rGrid, "EdtR", "R", Cell::R, 3, NPerMm);
+  AddLinkedField(rGrid, "EdtR", "R", Cell::R, 3, NPerMm);
 
   // What a winding bench and a coiling machine can wind in as initial tension.
   QGroupBox* guides = NewGroup("GrpF0Richt", 11417, "F0 richt [N]");
@@ -431,13 +415,13 @@ void TFrmZug::BuildPropertiesPage() {
 
   QGroupBox* pitch = NewGroup("GrpSteigung", 11406, "Steigung");
   TFieldGrid pGrid(pitch);
-  field(pGrid, "EdtSt", "St.", Cell::St, 2, Mm, true);
-  field(pGrid, "EdtStWinkel", "St.W", Cell::StW, 2, Degree, true);
+  AddLinkedField(pGrid, "EdtSt", "St.", Cell::St, 2, Mm, true);
+  AddLinkedField(pGrid, "EdtStWinkel", "St.W", Cell::StW, 2, Degree, true);
 
   QGroupBox* ratios = NewGroup("GrpVerhaeltnisse", 11407, "Verhältnisse");
   TFieldGrid vGrid(ratios);
-  field(vGrid, "EdtW", "w=D/d", Cell::w, 3, {}, true);
-  field(vGrid, "EdtLkZuDm", "Lk/D", Cell::Zug::Slenderness, 3, {}, true);
+  AddLinkedField(vGrid, "EdtW", "w=D/d", Cell::w, 3, {}, true);
+  AddLinkedField(vGrid, "EdtLkZuDm", "Lk/D", Cell::Zug::Slenderness, 3, {}, true);
 
   QGroupBox* general = NewGroup("GrpAllgemein", 11402, "Allgemein");
   auto* gLayout = new QVBoxLayout(general);
@@ -469,18 +453,18 @@ void TFrmZug::BuildPropertiesPage() {
   TFieldGrid g3(columns[1]);
   g1.Layout()->setContentsMargins(0, 0, 12, 0);
   g3.Layout()->setContentsMargins(0, 0, 0, 0);
-  field(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
+  AddLinkedField(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
   {
     // The marker sits in front of the label, inside its cell.
     QLabel* rm = qobject_cast<QLabel*>(g1.Layout()->itemAtPosition(0, 0)->widget());
     rm->setContentsMargins(LblRmminFest_->sizeHint().width() + 2, 0, 0, 0);
     g1.Layout()->addWidget(LblRmminFest_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   }
-  field(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
-  field(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
-  field(g1, "EdtG", "G", Cell::G, 1, Stress, true);
-  TNumEdit* e = field(g1, "EdtE", "E", Cell::E, 1, Stress, true);
-  TNumEdit* tauZul = field(g1, "EdtTauzul", "tau zul", Cell::tauZul, 1, Stress, true);
+  AddLinkedField(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
+  AddLinkedField(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
+  AddLinkedField(g1, "EdtG", "G", Cell::G, 1, Stress, true);
+  TNumEdit* e = AddLinkedField(g1, "EdtE", "E", Cell::E, 1, Stress, true);
+  TNumEdit* tauZul = AddLinkedField(g1, "EdtTauzul", "tau zul", Cell::tauZul, 1, Stress, true);
   // A tension spring has no admissible stresses of fatigue here; the fields stay, hidden.
   for (const auto& [name, symbol, cell] :
        {std::tuple{"EdtTaukozul", "tau ko zul", Cell::tauKoZul},
@@ -495,7 +479,7 @@ void TFrmZug::BuildPropertiesPage() {
   }
   // The long labels share one column, the short ones keep theirs narrow, so that the group
   // leaves room for the grades beside it.
-  TNumEdit* factor = field(g3, "EdtVerh1", "tau zul / Rm min", Cell::tauFaktor, 3, {}, true);
+  TNumEdit* factor = AddLinkedField(g3, "EdtVerh1", "tau zul / Rm min", Cell::tauFaktor, 3, {}, true);
   TNumEdit* k = NewEdit("EdtBeiwert", 3, true);
   {
     QLabel* label = g3.Add(QString(), k);

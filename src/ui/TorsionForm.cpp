@@ -207,63 +207,47 @@ void TFrmSchenkel::FillPreInput() {
 // --- page 1 -------------------------------------------------------------------------------------
 
 void TFrmSchenkel::BuildPropertiesPage() {
-  // A linked field: its cell, and the label's hint from the cell's caption.
-  const auto field = [this](TFieldGrid& grid, const char* name, const char* symbol, int cell,
-                            int decimals, const QString& unit = {}, bool result = false) {
-    TNumEdit* edit = NewEdit(name, decimals, result);
-    AddHint(grid.Add(QString::fromUtf8(symbol), edit, unit), cell);
-    Link(cell, edit);
-    return edit;
-  };
-  const auto tolerance = [this](TFieldGrid& grid, const char* name, int cell, int decimals = 2) {
-    TNumEdit* edit = NewEdit(name, decimals, true);
-    AddHint(grid.AddTolerance(edit), cell);
-    Link(cell, edit);
-  };
-
   QGroupBox* diameters = NewGroup("GrpDurchmesser", 11409, "Durchmesser [mm]");
   TFieldGrid dGrid(diameters);
-  AddHint(dGrid.Add(QStringLiteral("d"), EdtDDraht_), Cell::d);
-  Link(Cell::d, EdtDDraht_);
-  dGrid.Layout()->addWidget(CmbDDIN2076_, 0, 3, 1, 3);
-  field(dGrid, "EdtDi", "Di", Cell::Di, 2);
-  tolerance(dGrid, "EdtAbwDi", Cell::TolDi);
-  field(dGrid, "EdtDm", "D", Cell::D, 2);
-  tolerance(dGrid, "EdtAbwD", Cell::TolD);
-  field(dGrid, "EdtDe", "De", Cell::De, 2);
-  tolerance(dGrid, "EdtAbwDe", Cell::TolDe);
-  field(dGrid, "EdtDdAlpha1", "Dd α1", S::DdAlpha1, 2);
-  field(dGrid, "EdtDdAlpha2", "Dd α2", S::DdAlpha2, 2);
-  field(dGrid, "EdtDdAlphaN", "Dd αn", S::DdAlphaN, 2);
-  field(dGrid, "EdtDi2", "Di2", S::Di2, 2);
-  field(dGrid, "EdtDe2", "De2", S::De2, 2);
+  AddWireDiameterRow(dGrid);
+  AddLinkedField(dGrid, "EdtDi", "Di", Cell::Di, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDi", Cell::TolDi);
+  AddLinkedField(dGrid, "EdtDm", "D", Cell::D, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwD", Cell::TolD);
+  AddLinkedField(dGrid, "EdtDe", "De", Cell::De, 2);
+  AddLinkedTolerance(dGrid, "EdtAbwDe", Cell::TolDe);
+  AddLinkedField(dGrid, "EdtDdAlpha1", "Dd α1", S::DdAlpha1, 2);
+  AddLinkedField(dGrid, "EdtDdAlpha2", "Dd α2", S::DdAlpha2, 2);
+  AddLinkedField(dGrid, "EdtDdAlphaN", "Dd αn", S::DdAlphaN, 2);
+  AddLinkedField(dGrid, "EdtDi2", "Di2", S::Di2, 2);
+  AddLinkedField(dGrid, "EdtDe2", "De2", S::De2, 2);
 
   QGroupBox* coils = NewGroup("GrpWindungen", 11405, "Windungen");
   TFieldGrid nGrid(coils);
-  field(nGrid, "EdtN", "n", Cell::n, 2);
+  AddLinkedField(nGrid, "EdtN", "n", Cell::n, 2);
 
   QGroupBox* lengths = NewGroup("GrpLaengen", 11410, "Längen [mm]");
   TFieldGrid lGrid(lengths);
-  field(lGrid, "EdtLk0", "Lk0", S::Lk0, 2);
-  tolerance(lGrid, "EdtAbwLk0", S::TolLk0);
-  field(lGrid, "EdtLk1", "Lk1", S::Lk1, 2);
-  field(lGrid, "EdtLk2", "Lk2", S::Lk2, 2);
-  field(lGrid, "EdtLkn", "Lkn", S::Lkn, 2);
+  AddLinkedField(lGrid, "EdtLk0", "Lk0", S::Lk0, 2);
+  AddLinkedTolerance(lGrid, "EdtAbwLk0", S::TolLk0);
+  AddLinkedField(lGrid, "EdtLk1", "Lk1", S::Lk1, 2);
+  AddLinkedField(lGrid, "EdtLk2", "Lk2", S::Lk2, 2);
+  AddLinkedField(lGrid, "EdtLkn", "Lkn", S::Lkn, 2);
 
   QGroupBox* rotation = NewGroup("GrpDrehung", 11411, "Drehung [Grad]");
   TFieldGrid aGrid(rotation);
-  field(aGrid, "EdtAlpha1", "α1", S::Alpha1, 2);
-  field(aGrid, "EdtAlpha2", "α2", S::Alpha2, 2);
-  field(aGrid, "EdtAlphaN", "αn", S::AlphaN, 2);
+  AddLinkedField(aGrid, "EdtAlpha1", "α1", S::Alpha1, 2);
+  AddLinkedField(aGrid, "EdtAlpha2", "α2", S::Alpha2, 2);
+  AddLinkedField(aGrid, "EdtAlphaN", "αn", S::AlphaN, 2);
   // The leg position is an angle like any other: 0° is a position, not a missing value.
-  field(aGrid, "EdtDelta", "α", S::Alpha, 1)->SetEmptyOnZero(false);
-  tolerance(aGrid, "EdtAbwDelta", S::TolAlpha, 1);
+  AddLinkedField(aGrid, "EdtDelta", "α", S::Alpha, 1)->SetEmptyOnZero(false);
+  AddLinkedTolerance(aGrid, "EdtAbwDelta", S::TolAlpha, 1);
 
   QGroupBox* forces = NewGroup("GrpKraefte", 11413, "Kräfte [N]");
   TFieldGrid fGrid(forces);
-  field(fGrid, "EdtF1", "F1", Cell::F1, 2);
-  field(fGrid, "EdtF2", "F2", Cell::F2, 2);
-  field(fGrid, "EdtFn", "Fn", Cell::Fn, 2);
+  AddLinkedField(fGrid, "EdtF1", "F1", Cell::F1, 2);
+  AddLinkedField(fGrid, "EdtF2", "F2", Cell::F2, 2);
+  AddLinkedField(fGrid, "EdtFn", "Fn", Cell::Fn, 2);
   // The torques carry the tolerances of the working points; the forces' stay hidden.
   for (const char* name : {"EdtAbwF1", "EdtAbwF2"}) {
     TNumEdit* hidden = NewEdit(name, 2, true);
@@ -274,33 +258,33 @@ void TFrmSchenkel::BuildPropertiesPage() {
 
   QGroupBox* torques = NewGroup("GrpMomente", 11414, "Momente [Nmm]");
   TFieldGrid mGrid(torques);
-  field(mGrid, "EdtM1", "M1", Cell::M1, 2);
-  tolerance(mGrid, "EdtAbwM1", S::TolM1);
-  field(mGrid, "EdtM2", "M2", Cell::M2, 2);
-  tolerance(mGrid, "EdtAbwM2", S::TolM2);
-  field(mGrid, "EdtMn", "Mn", Cell::Mn, 2);
+  AddLinkedField(mGrid, "EdtM1", "M1", Cell::M1, 2);
+  AddLinkedTolerance(mGrid, "EdtAbwM1", S::TolM1);
+  AddLinkedField(mGrid, "EdtM2", "M2", Cell::M2, 2);
+  AddLinkedTolerance(mGrid, "EdtAbwM2", S::TolM2);
+  AddLinkedField(mGrid, "EdtMn", "Mn", Cell::Mn, 2);
 
   auto* rates = new QGroupBox;
   rates->setObjectName(QStringLiteral("GrpFederraten"));
   TFieldGrid rGrid(rates);
-  field(rGrid, "EdtcMa", "cMa", S::cMa, 3, QStringLiteral("Nmm/°"));
-  field(rGrid, "EdtcFa", "cFa", S::cFa, 3, QStringLiteral("N/°"));
+  AddLinkedField(rGrid, "EdtcMa", "cMa", S::cMa, 3, QStringLiteral("Nmm/°"));
+  AddLinkedField(rGrid, "EdtcFa", "cFa", S::cFa, 3, QStringLiteral("N/°"));
 
   QGroupBox* bending = NewGroup("GrpSchenkelabbiegung", 11426, "Schenkelabbiegung [Grad]");
   TFieldGrid bGrid(bending);
-  field(bGrid, "EdtBeta1", "β1", S::Beta1, 2);
-  field(bGrid, "EdtBeta2", "β2", S::Beta2, 2);
-  field(bGrid, "EdtBetaN", "βn", S::BetaN, 2);
+  AddLinkedField(bGrid, "EdtBeta1", "β1", S::Beta1, 2);
+  AddLinkedField(bGrid, "EdtBeta2", "β2", S::Beta2, 2);
+  AddLinkedField(bGrid, "EdtBetaN", "βn", S::BetaN, 2);
 
   QGroupBox* pitch = NewGroup("GrpSteigung", 11406, "Steigung");
   TFieldGrid pGrid(pitch);
-  field(pGrid, "EdtSt", "St.", Cell::St, 2, Mm, true);
-  field(pGrid, "EdtStWinkel", "St.W", Cell::StW, 2, Degree, true);
+  AddLinkedField(pGrid, "EdtSt", "St.", Cell::St, 2, Mm, true);
+  AddLinkedField(pGrid, "EdtStWinkel", "St.W", Cell::StW, 2, Degree, true);
 
   QGroupBox* ratios = NewGroup("GrpVerhaeltnisse", 11407, "Verhältnisse");
   TFieldGrid vGrid(ratios);
-  field(vGrid, "EdtW", "w=D/d", Cell::w, 3, {}, true);
-  field(vGrid, "EdtLk0ZuDm", "Lk0/D", S::Slenderness, 3, {}, true);
+  AddLinkedField(vGrid, "EdtW", "w=D/d", Cell::w, 3, {}, true);
+  AddLinkedField(vGrid, "EdtLk0ZuDm", "Lk0/D", S::Slenderness, 3, {}, true);
 
   QGroupBox* general = NewGroup("GrpAllgemein", 11402, "Allgemein");
   auto* gLayout = new QVBoxLayout(general);
@@ -339,19 +323,19 @@ void TFrmSchenkel::BuildPropertiesPage() {
   // The group's frame gives the margins; between the columns a gap is enough.
   g1.Layout()->setContentsMargins(0, 0, 6, 0);
   g2.Layout()->setContentsMargins(0, 0, 0, 0);
-  field(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
+  AddLinkedField(g1, "EdtRmmin", "Rm min", Cell::RmMin, 1, Stress, true);
   {
     // The marker sits in front of the label, inside its cell.
     QLabel* rm = qobject_cast<QLabel*>(g1.Layout()->itemAtPosition(0, 0)->widget());
     rm->setContentsMargins(LblRmminFest_->sizeHint().width() + 2, 0, 0, 0);
     g1.Layout()->addWidget(LblRmminFest_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   }
-  field(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
-  field(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
-  field(g1, "EdtG", "G", Cell::G, 1, Stress, true);
-  field(g1, "EdtE", "E", Cell::E, 1, Stress, true);
-  field(g2, "EdtSigmazul", "sigma zul", S::SigmaZul, 1, Stress, true);
-  field(g2, "EdtVerh1", "sigma zul / Rm min", Cell::tauFaktor, 3, {}, true);
+  AddLinkedField(g1, "EdtDmin", "d-min", Cell::dMin, 2, Mm, true);
+  AddLinkedField(g1, "EdtDmax", "d-max", Cell::dMax, 2, Mm, true);
+  AddLinkedField(g1, "EdtG", "G", Cell::G, 1, Stress, true);
+  AddLinkedField(g1, "EdtE", "E", Cell::E, 1, Stress, true);
+  AddLinkedField(g2, "EdtSigmazul", "sigma zul", S::SigmaZul, 1, Stress, true);
+  AddLinkedField(g2, "EdtVerh1", "sigma zul / Rm min", Cell::tauFaktor, 3, {}, true);
   TNumEdit* q = NewEdit("EdtBeiwert", 3, true);
   {
     QLabel* label = g2.Add(QString(), q);
